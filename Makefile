@@ -1,0 +1,62 @@
+# The user's commands. Each one installs what is missing from Debian's
+# packages first, so that a fresh Debian 12 machine needs nothing else.
+
+BUILD_DIR    ?= build
+SANITIZE_DIR ?= build-sanitize
+FUZZ_DIR     ?= build-fuzz
+JOBS         ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+# Warnings are errors in CI, which sets CI=true.
+WERROR       := $(if $(filter true 1,$(CI)),ON,OFF)
+
+BUILD_PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev \
+                  qt6-base-dev libgl-dev fonts-dejavu-core
+TEST_PACKAGES  := $(BUILD_PACKAGES) xvfb xauth x11-utils valgrind \
+                  desktop-file-utils appstream dpkg-dev file
+FUZZ_PACKAGES  := clang libclang-rt-14-dev
+
+SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
+
+# $(call install,packages): apt-get install those not yet installed.
+define install
+	@missing=$$(for p in $(1); do \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
+	done); \
+	if [ -n "$$missing" ]; then \
+	    echo "Installing from Debian's packages:" $$missing; \
+	    $(SUDO) apt-get update && \
+	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	fi
+endef
+
+.PHONY: all deps deps-test deps-fuzz configure build run test bench test-sanitize fuzz \
+        package bench-startup screenshots clean
+
+all: build
+
+deps:
+	$(call install,$(BUILD_PACKAGES))
+
+deps-test:
+	$(call install,$(TEST_PACKAGES))
+
+deps-fuzz:
+	$(call install,$(FUZZ_PACKAGES))
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DTAVRANO_WERROR=$(WERROR)
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	$(BUILD_DIR)/app/tavrano
+
+test: deps-test build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	$(BUILD_DIR)/bench/logic-bench
+
+clean:
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

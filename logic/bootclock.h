@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tavrano {
+
+// The low 32 bits of the milliseconds since the system started.
+uint32_t MillisecondsSinceBoot();
+
+} // namespace tavrano

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "boxes.h"
+
+#include <QString>
+
+#include <exception>
+#include <utility>
+
+class QWidget;
+
+namespace tavrano {
+
+// Runs an event handler so that a failure ends only the handler: it is shown
+// in the error box, and the event loop goes on with the state the handler left.
+template <class Handler>
+void RunGuarded(QWidget* parent, Handler&& handler)
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception& failure) {
+        ReportFailure(parent, QString::fromUtf8(failure.what()));
+    } catch (...) {
+        ReportFailure(parent, QStringLiteral("Unknown failure"));
+    }
+}
+
+} // namespace tavrano
