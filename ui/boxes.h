@@ -8,16 +8,23 @@ class QWidget;
 
 namespace tavrano {
 
+// Every box is modal and owned by the given window, or by the active window
+// when that is null. Texts are shown as plain text; CR LF, CR and LF each
+// start a new line.
+
 // A modal information box with one "&OK" button; returns when it is closed.
 void ShowInformation(QWidget* parent, const QString& caption, const QString& text);
 
-// A modal one-line input dialog: the edited text after "&OK", nothing after
-// "Cancel", Escape or the close box.
-std::optional<QString> AskText(QWidget* parent, const QString& caption, const QString& prompt,
-                               const QString& defaultText);
+// A modal one-line input dialog, centred on the screen: the edited text after
+// "&OK", untrimmed and possibly empty; nothing after "Cancel", Escape or the
+// close box.
+std::optional<QString> AskText(
+    QWidget* parent, const QString& caption, const QString& prompt, const QString& defaultText);
 
-// The error box of the event guard. "&OK" returns; "Abort" ends the program
-// at once with exit status 0.
+// The error box of the event guard, titled with the application's title.
+// "&OK", Enter, Escape and the close box return; "Abort" ends the program at
+// once with exit status 0, and so does a failure reported while an error box
+// is already open.
 void ReportFailure(QWidget* parent, const QString& message);
 
 } // namespace tavrano

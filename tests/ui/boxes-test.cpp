@@ -1,0 +1,470 @@
+#include "applicationtitle.h"
+#include "boxes.h"
+#include "eventguard.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+
+#include <functional>
+#include <stdexcept>
+
+using namespace tavrano;
+
+namespace {
+
+// How a test answers a box, as a user would.
+enum class Answer { ClickOk, Enter, Escape, CloseBox };
+
+// Runs `answer` on the modal box as soon as it is open and active. A box that is still
+// open a while after the answer is closed by force, so that a fault shows as
+// a failed check instead of a hang; `closedByForce` tells.
+struct ModalAnswer {
+    bool closedByForce = false;
+    bool opened = false;
+
+    void Arm(std::function<void(QWidget*)> answer)
+    {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, answer] {
+            // Keys go where a user's would only once the box is active.
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || box != QApplication::activeWindow())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            opened = true;
+            answer(box);
+            QTimer::singleShot(2000, box, [this, box = QPointer<QWidget>(box)] {
+                if (auto* dialog = qobject_cast<QDialog*>(box.data());
+                    dialog && dialog->isVisible()) {
+                    closedByForce = true;
+                    dialog->done(QDialog::Rejected);
+                }
+            });
+        });
+        poll->start(5);
+    }
+};
+
+QAbstractButton* ButtonWithText(QWidget* box, const QString& text)
+{
+    for (auto* button : box->findChildren<QAbstractButton*>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+void Give(QWidget* box, Answer answer)
+{
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+    switch (answer) {
+    case Answer::ClickOk:
+        QTest::mouseClick(ButtonWithText(box, QStringLiteral("&OK")), Qt::LeftButton);
+        break;
+    case Answer::Enter:
+        QTest::keyClick(target, Qt::Key_Return);
+        break;
+    case Answer::Escape:
+        QTest::keyClick(target, Qt::Key_Escape);
+        break;
+    case Answer::CloseBox:
+        box->close();
+        break;
+    }
+}
+
+QStringList ButtonTexts(QMessageBox* box)
+{
+    // In the order the user sees them, left to right.
+    auto buttons = box->buttons();
+    std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) {
+        return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+    });
+    QStringList texts;
+    for (auto* button : buttons)
+        texts << button->text();
+    return texts;
+}
+
+// What a test reads from an open message box.
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QString defaultButton;
+    Qt::TextFormat format = Qt::AutoText;
+    QRect geometry;
+    QRect screen;
+
+    void Read(QWidget* widget)
+    {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = ButtonTexts(box);
+        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        format = box->textFormat();
+        geometry = box->frameGeometry();
+        screen = box->screen()->availableGeometry();
+    }
+};
+
+const QString kReportTail = QStringLiteral(
+    "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
+
+} // namespace
+
+class BoxesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void applicationTitle_data();
+    void applicationTitle();
+
+    void informationBox_data();
+    void informationBox();
+    void informationLines_data();
+    void informationLines();
+
+    void askTextResult_data();
+    void askTextResult();
+    void askTextOpens();
+
+    void errorBox();
+    void errorBoxReturns_data();
+    void errorBoxReturns();
+    void errorBoxFitsOnScreen();
+    void guardSkipsRestOfHandler();
+    void guardReportsUnknownFailure();
+
+    void errorBoxEndsProgram_data();
+    void errorBoxEndsProgram();
+};
+
+void BoxesTest::applicationTitle_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("windows path") << QStringLiteral("C:\\Programs\\drill.exe")
+                                  << QStringLiteral("drill");
+    QTest::newRow("two points") << QStringLiteral("C:\\Programs\\my.drill.exe")
+                                << QStringLiteral("my.drill");
+    QTest::newRow("no point") << QStringLiteral("/usr/bin/tavrano") << QStringLiteral("tavrano");
+    QTest::newRow("point in folder only")
+        << QStringLiteral("/opt/v1.0/tavrano") << QStringLiteral("tavrano");
+    QTest::newRow("drive without folder")
+        << QStringLiteral("C:drill.exe") << QStringLiteral("drill");
+    QTest::newRow("mixed separators")
+        << QStringLiteral("C:/a\\b/drill.exe") << QStringLiteral("drill");
+    QTest::newRow("bare name") << QStringLiteral("drill.exe") << QStringLiteral("drill");
+    QTest::newRow("trailing point") << QStringLiteral("/bin/drill.") << QStringLiteral("drill");
+    QTest::newRow("only an extension") << QStringLiteral("/bin/.drill") << QString();
+}
+
+void BoxesTest::applicationTitle()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(ApplicationTitle(path), title);
+}
+
+void BoxesTest::informationBox_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("OK clicked") << Answer::ClickOk;
+    QTest::newRow("Enter") << Answer::Enter;
+    QTest::newRow("Escape") << Answer::Escape;
+    QTest::newRow("close box") << Answer::CloseBox;
+}
+
+void BoxesTest::informationBox()
+{
+    QFETCH(Answer, answer);
+    ModalAnswer modal;
+    SeenBox seen;
+    modal.Arm([&](QWidget* box) {
+        seen.Read(box);
+        Give(box, answer);
+    });
+    ShowInformation(nullptr, QStringLiteral("Tavrano"), QStringLiteral("Right: 3 of 5"));
+
+    QVERIFY(modal.opened);
+    QVERIFY2(!modal.closedByForce, "the box did not close");
+    QCOMPARE(seen.title, QStringLiteral("Tavrano"));
+    QCOMPARE(seen.text, QStringLiteral("Right: 3 of 5"));
+    QCOMPARE(seen.icon, QMessageBox::Information);
+    QCOMPARE(seen.buttons, QStringList { QStringLiteral("&OK") });
+    QCOMPARE(seen.defaultButton, QStringLiteral("&OK"));
+}
+
+void BoxesTest::informationLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("CR LF") << QStringLiteral("a\r\nb\r\n\r\nc") << QStringLiteral("a\nb\n\nc");
+    QTest::newRow("lone CR") << QStringLiteral("a\rb") << QStringLiteral("a\nb");
+    QTest::newRow("lone LF") << QStringLiteral("a\nb") << QStringLiteral("a\nb");
+    QTest::newRow("LF CR is two breaks") << QStringLiteral("a\n\rb") << QStringLiteral("a\n\nb");
+    QTest::newRow("markup shown as typed")
+        << QStringLiteral("<b>x</b> &amp;") << QStringLiteral("<b>x</b> &amp;");
+}
+
+void BoxesTest::informationLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    ModalAnswer modal;
+    SeenBox seen;
+    modal.Arm([&](QWidget* box) {
+        seen.Read(box);
+        Give(box, Answer::Escape);
+    });
+    ShowInformation(nullptr, QStringLiteral("Tavrano"), text);
+
+    QCOMPARE(seen.text, shown);
+    QCOMPARE(seen.format, Qt::PlainText);
+}
+
+void BoxesTest::askTextResult_data()
+{
+    QTest::addColumn<QString>("typed"); // replaces the selected default text; null types nothing
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<std::optional<QString>>("result");
+    const std::optional<QString> none;
+    QTest::newRow("default kept, OK")
+        << QString() << Answer::ClickOk << std::optional(QStringLiteral("10"));
+    QTest::newRow("typed, OK") << QStringLiteral("20") << Answer::ClickOk
+                               << std::optional(QStringLiteral("20"));
+    QTest::newRow("typed, Enter") << QStringLiteral("7") << Answer::Enter
+                                  << std::optional(QStringLiteral("7"));
+    QTest::newRow("blanks kept") << QStringLiteral(" 7 ") << Answer::Enter
+                                 << std::optional(QStringLiteral(" 7 "));
+    QTest::newRow("typed, Escape") << QStringLiteral("20") << Answer::Escape << none;
+    QTest::newRow("typed, close box") << QStringLiteral("20") << Answer::CloseBox << none;
+}
+
+void BoxesTest::askTextResult()
+{
+    QFETCH(QString, typed);
+    QFETCH(Answer, answer);
+    QFETCH(std::optional<QString>, result);
+    ModalAnswer modal;
+    modal.Arm([&](QWidget* dialog) {
+        if (!typed.isNull())
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+        Give(dialog, answer);
+    });
+    const auto got = AskText(nullptr, QStringLiteral("Tavrano"),
+        QStringLiteral("Number of questions"), QStringLiteral("10"));
+
+    QVERIFY2(!modal.closedByForce, "the dialog did not close");
+    QCOMPARE(got, result);
+}
+
+void BoxesTest::askTextOpens()
+{
+    QWidget owner;
+    owner.setGeometry(20, 20, 200, 100); // off the screen's centre
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+
+    ModalAnswer modal;
+    QString title, prompt, selected, focusText, cancelText, okText, defaultText;
+    QRect geometry, screen;
+    bool fixed = false;
+    modal.Arm([&](QWidget* widget) {
+        auto* dialog = qobject_cast<QInputDialog*>(widget);
+        QVERIFY(dialog);
+        title = dialog->windowTitle();
+        prompt = dialog->findChild<QLabel*>()->text();
+        if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+            focusText = edit->text();
+            selected = edit->selectedText();
+        }
+        for (auto* button : dialog->findChildren<QPushButton*>()) {
+            if (button->isDefault())
+                defaultText = button->text();
+        }
+        okText = ButtonWithText(dialog, QStringLiteral("&OK")) ? QStringLiteral("&OK") : QString();
+        cancelText = ButtonWithText(dialog, QStringLiteral("Cancel")) ? QStringLiteral("Cancel")
+                                                                      : QString();
+        fixed = dialog->minimumSize() == dialog->maximumSize();
+        geometry = dialog->geometry();
+        screen = dialog->screen()->availableGeometry();
+        QTest::mouseClick(ButtonWithText(dialog, QStringLiteral("Cancel")), Qt::LeftButton);
+    });
+    const auto got = AskText(&owner, QStringLiteral("Tavrano"),
+        QStringLiteral("Number of questions"), QStringLiteral("10"));
+
+    QCOMPARE(got, std::nullopt);
+    QCOMPARE(title, QStringLiteral("Tavrano"));
+    QCOMPARE(prompt, QStringLiteral("Number of questions"));
+    QCOMPARE(focusText, QStringLiteral("10"));
+    QCOMPARE(selected, QStringLiteral("10"));
+    QCOMPARE(okText, QStringLiteral("&OK"));
+    QCOMPARE(cancelText, QStringLiteral("Cancel"));
+    QCOMPARE(defaultText, QStringLiteral("&OK"));
+    QVERIFY(fixed);
+    QVERIFY2(
+        (geometry.center() - screen.center()).manhattanLength() <= 2, "not centred on the screen");
+}
+
+void BoxesTest::errorBox()
+{
+    ModalAnswer modal;
+    SeenBox seen;
+    modal.Arm([&](QWidget* box) {
+        seen.Read(box);
+        Give(box, Answer::ClickOk);
+    });
+    ReportFailure(nullptr, QStringLiteral("\"<1,5>\" is not a valid floating point value"));
+
+    QVERIFY2(!modal.closedByForce, "the box did not close");
+    QCOMPARE(seen.title, QStringLiteral("boxes-test"));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(
+        seen.text, QStringLiteral("\"<1,5>\" is not a valid floating point value.") + kReportTail);
+    QCOMPARE(seen.format, Qt::PlainText);
+    QCOMPARE(seen.buttons, (QStringList { QStringLiteral("&OK"), QStringLiteral("Abort") }));
+    QCOMPARE(seen.defaultButton, QStringLiteral("&OK"));
+}
+
+void BoxesTest::errorBoxReturns_data()
+{
+    informationBox_data();
+}
+
+void BoxesTest::errorBoxReturns()
+{
+    QFETCH(Answer, answer);
+    ModalAnswer modal;
+    modal.Arm([&](QWidget* box) { Give(box, answer); });
+    ReportFailure(nullptr, QStringLiteral("Floating point overflow"));
+
+    QVERIFY(modal.opened);
+    QVERIFY2(!modal.closedByForce, "the box did not close");
+}
+
+void BoxesTest::errorBoxFitsOnScreen()
+{
+    // The longest text a field takes, pasted without a single blank.
+    const QString pasted(32767, u'7');
+    ModalAnswer modal;
+    SeenBox seen;
+    QString shown;
+    QSize shownSize;
+    bool okVisible = false;
+    modal.Arm([&](QWidget* box) {
+        seen.Read(box);
+        for (auto* label : box->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text().contains(pasted))
+                shown = label->text(), shownSize = label->size();
+        }
+        for (auto* view : box->findChildren<QPlainTextEdit*>()) {
+            if (view->isVisible())
+                shown = view->toPlainText(), shownSize = view->size();
+        }
+        QWidget* ok = ButtonWithText(box, QStringLiteral("&OK"));
+        okVisible = ok && ok->isVisible()
+            && box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
+        Give(box, Answer::Enter);
+    });
+    ReportFailure(nullptr,
+        QStringLiteral("\"") + pasted + QStringLiteral("\" is not a valid floating point value"));
+
+    QVERIFY2(!modal.closedByForce, "the box did not close");
+    QVERIFY2(seen.screen.contains(seen.geometry), "the box is larger than the screen");
+    QCOMPARE(shown, seen.text);
+    QVERIFY(shown.contains(pasted));
+    QVERIFY2(shownSize.height() >= seen.screen.height() / 4, "the text has too little room");
+    QVERIFY(okVisible);
+}
+
+void BoxesTest::guardSkipsRestOfHandler()
+{
+    ModalAnswer modal;
+    SeenBox seen;
+    modal.Arm([&](QWidget* box) {
+        seen.Read(box);
+        Give(box, Answer::Enter);
+    });
+    int steps = 0;
+    RunGuarded(nullptr, [&] {
+        ++steps;
+        throw std::invalid_argument("\"x\" is not a valid integer value");
+        ++steps;
+    });
+
+    QCOMPARE(steps, 1);
+    QCOMPARE(seen.text, QStringLiteral("\"x\" is not a valid integer value.") + kReportTail);
+}
+
+void BoxesTest::guardReportsUnknownFailure()
+{
+    ModalAnswer modal;
+    SeenBox seen;
+    modal.Arm([&](QWidget* box) {
+        seen.Read(box);
+        Give(box, Answer::Enter);
+    });
+    RunGuarded(nullptr, [] { throw 42; });
+
+    QVERIFY(modal.opened);
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QVERIFY(seen.text.endsWith(kReportTail));
+}
+
+void BoxesTest::errorBoxEndsProgram_data()
+{
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("OK goes on") << QStringLiteral("drill.exe") << QStringLiteral("ok") << 3
+                                << QStringLiteral("title:drill\ncontinued\n");
+    QTest::newRow("Abort ends") << QStringLiteral("my.drill.exe") << QStringLiteral("abort") << 0
+                                << QStringLiteral("title:my.drill\n");
+    QTest::newRow("failure with the box open ends") << QStringLiteral(
+        "tavrano") << QStringLiteral("nested") << 0 << QStringLiteral("title:tavrano\n");
+}
+
+void BoxesTest::errorBoxEndsProgram()
+{
+    QFETCH(QString, executable);
+    QFETCH(QString, mode);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    // The title comes from the executable's own name, so the helper runs under
+    // the name of the case.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(executable);
+    QVERIFY(QFile::copy(QStringLiteral(ERRORBOX_HELPER), path));
+
+    QProcess child;
+    child.start(path, { mode });
+    QVERIFY(child.waitForFinished(20000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), exitCode);
+    QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()), output);
+}
+
+QTEST_MAIN(BoxesTest)
+#include "boxes-test.moc"
