@@ -58,5 +58,25 @@ test: deps-test build
 bench: build
 	$(BUILD_DIR)/bench/logic-bench
 
+# Everything built with AddressSanitizer and UndefinedBehaviorSanitizer, the
+# whole suite run. Leaks are suppressed only inside system libraries.
+SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
+                LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
+                UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+test-sanitize: deps-test
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRANO_SANITIZE=ON \
+	    -DTAVRANO_BENCH=OFF -DTAVRANO_WERROR=$(WERROR)
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+
+# libFuzzer needs clang; only the logic is built. FUZZ_SECONDS per target.
+fuzz: deps-fuzz
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	    -DTAVRANO_FUZZ=ON -DTAVRANO_UI=OFF -DBUILD_TESTING=OFF -DTAVRANO_BENCH=OFF \
+	    -DTAVRANO_WERROR=$(WERROR)
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	scripts/fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace tavrano::fuzz {
+
+// A broken promise: print what was expected and stop, so that libFuzzer keeps
+// the input as a crash artifact.
+[[noreturn]] inline void Broken(std::string_view what, std::string_view detail)
+{
+    std::fprintf(stderr, "BROKEN: %.*s\n  %.*s\n", int(what.size()), what.data(),
+        int(detail.size()), detail.data());
+    std::abort();
+}
+
+inline void Require(bool holds, std::string_view what, std::string_view detail = {})
+{
+    if (!holds)
+        Broken(what, detail);
+}
+
+// The text with every byte outside printable ASCII escaped, for messages.
+inline std::string Shown(std::string_view text)
+{
+    std::string shown = "\"";
+    for (unsigned char c : text) {
+        if (c >= 32 && c < 127 && c != '\\') {
+            shown += char(c);
+        } else {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02X", c);
+            shown += escape;
+        }
+    }
+    return shown + "\"";
+}
+
+// what() ends at the first NUL byte, so a text with one can only be quoted
+// up to there; the window shows the same cut message.
+inline std::string UpToNul(const std::string& message)
+{
+    return message.substr(0, message.find('\0'));
+}
+
+} // namespace tavrano::fuzz
