@@ -10,7 +10,7 @@ FUZZ_SECONDS ?= 60
 WERROR       := $(if $(filter true 1,$(CI)),ON,OFF)
 
 BUILD_PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev \
-                  qt6-base-dev libgl-dev fonts-dejavu-core
+                  qt6-base-dev libgl-dev fonts-dejavu-core libxcb1-dev libxcb-damage0-dev
 TEST_PACKAGES  := $(BUILD_PACKAGES) xvfb xauth x11-utils valgrind \
                   desktop-file-utils appstream dpkg-dev file
 FUZZ_PACKAGES  := clang libclang-rt-14-dev
@@ -57,6 +57,17 @@ test: deps-test build
 
 bench: build
 	$(BUILD_DIR)/bench/logic-bench
+
+# The Debian package; dpkg-shlibdeps reads its dependencies off the binary.
+package: build
+	$(call install,dpkg-dev file)
+	cd $(BUILD_DIR) && cpack -G DEB
+
+# Start-up time and peak memory against a bare Qt window with the same
+# controls, both on an Xvfb server of their own.
+bench-startup: build
+	$(call install,xvfb)
+	scripts/bench-startup.sh $(BUILD_DIR)
 
 # Everything built with AddressSanitizer and UndefinedBehaviorSanitizer, the
 # whole suite run. Leaks are suppressed only inside system libraries.

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Times Tavrano's start against the bare reference window, both on one Xvfb
+# server of this script's own.
+# usage: scripts/bench-startup.sh BUILD_DIR [RUNS]
+set -euo pipefail
+
+build=${1:?usage: $0 BUILD_DIR [RUNS]}
+runs=${2:-11}
+source "$(dirname "$0")/xvfb.sh"
+trap xvfb_stop EXIT
+xvfb_start
+"$build/bench/startup-bench" "$runs" "$build/app/tavrano" "$build/bench/startup-reference"
