@@ -1,0 +1,25 @@
+#pragma once
+
+class QScreen;
+class QWidget;
+
+namespace tavrano {
+
+// The screen's density in device pixels per inch: Qt's logical density times
+// the device pixel ratio that Qt's own high-density scaling applies.
+double ScreenPpi(const QScreen* screen);
+
+// The factor for Qt's logical pixels that makes a length drawn at designPpi
+// come out at its design value times screenPpi / designPpi in device pixels.
+// Qt multiplies by devicePixelRatio itself, so it is divided out here.
+double DesignScale(double screenPpi, double designPpi, double devicePixelRatio);
+
+// A design length at the scale, to the nearest whole pixel.
+int Scaled(int designLength, double scale);
+
+// Scales the position and size of every control lying on a form's content
+// area, and the font height of every control that stores its own in the
+// dynamic property "fontHeight"; the others inherit the content area's font.
+void ScaleControls(QWidget* contentArea, double scale);
+
+} // namespace tavrano

@@ -1,0 +1,183 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "boxes.h"
+#include "designscale.h"
+#include "eventguard.h"
+#include "fieldcolor.h"
+#include "labelfit.h"
+#include "localeformat.h"
+#include "utf8text.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QScreen>
+
+#include <cmath>
+
+using tavrano::Field;
+
+TfMain::TfMain(QWidget* parent)
+    : TfMain(std::nullopt, std::nullopt, parent)
+{
+}
+
+TfMain::TfMain(double screenPpi, uint32_t seed, QWidget* parent)
+    : TfMain(std::optional<double>(screenPpi), std::optional<uint32_t>(seed), parent)
+{
+}
+
+TfMain::TfMain(std::optional<double> screenPpi, std::optional<uint32_t> seed, QWidget* parent)
+    : QMainWindow(parent)
+    , ui_(std::make_unique<Ui::TfMain>())
+    , controller_(*this)
+{
+    ui_->setupUi(this);
+    edits_ = { ui_->edRadius, ui_->edCircumference, ui_->edVelocityA, ui_->edVelocityT,
+        ui_->edPeriod, ui_->edFrequency, ui_->edMass, ui_->edAcceleration, ui_->edForceC,
+        ui_->edEnergy, ui_->edEval };
+
+    // A title bar with the system menu, minimize and close, but no maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    ScaleToScreen(screenPpi);
+    WireEvents();
+
+    // No control is named to hold the focus at first, so it goes to the first
+    // tab stop of the keyboard order.
+    ui_->btExercise->setFocus(Qt::OtherFocusReason);
+
+    if (seed)
+        controller_.FormCreate(*seed);
+    else
+        controller_.FormCreate();
+}
+
+TfMain::~TfMain() = default;
+
+void TfMain::ScaleToScreen(std::optional<double> screenPpi)
+{
+    const QScreen* screen = this->screen();
+    const double ratio = screen->devicePixelRatio();
+    const double designPpi = property("designTimePpi").toDouble();
+    const double scale
+        = tavrano::DesignScale(screenPpi.value_or(tavrano::ScreenPpi(screen)), designPpi, ratio);
+
+    QFont windowFont = ui_->centralwidget->font();
+    windowFont.setPixelSize(tavrano::Scaled(property("fontHeight").toInt(), scale));
+    // The menu bar keeps the desktop's menu font, like a native one.
+    ui_->centralwidget->setFont(windowFont);
+    tavrano::ScaleControls(ui_->centralwidget, scale);
+    tavrano::FitLabelTexts(ui_->centralwidget);
+
+    const QSize client = property("clientSize").toSize();
+    resize(tavrano::Scaled(client.width(), scale),
+        tavrano::Scaled(client.height(), scale) + ui_->mMenu->sizeHint().height());
+    // The place is in screen pixels and is not scaled.
+    const QPoint place = property("designedPlace").toPoint();
+    move(static_cast<int>(std::lround(place.x() / ratio)),
+        static_cast<int>(std::lround(place.y() / ratio)));
+}
+
+void TfMain::WireEvents()
+{
+    auto guarded = [this](void (tavrano::Exercise::*handler)()) {
+        return [this, handler] { tavrano::RunGuarded(this, [&] { (controller_.*handler)(); }); };
+    };
+    connect(
+        ui_->btExercise, &QPushButton::clicked, this, guarded(&tavrano::Exercise::btExerciseClick));
+    connect(ui_->mExerciseNew, &QAction::triggered, this,
+        guarded(&tavrano::Exercise::mExerciseNewClick));
+    connect(ui_->mOptionsQuestions, &QAction::triggered, this,
+        guarded(&tavrano::Exercise::mOptionsQuestionsClick));
+    connect(
+        ui_->mHelpAbout, &QAction::triggered, this, guarded(&tavrano::Exercise::mHelpAboutClick));
+    connect(ui_->mExerciseExit, &QAction::triggered, this,
+        [this] { tavrano::RunGuarded(this, [this] { close(); }); });
+}
+
+QLineEdit* TfMain::Edit(Field field) const
+{
+    return edits_[static_cast<size_t>(field)];
+}
+
+void TfMain::SetFieldText(Field field, const std::string& text)
+{
+    QLineEdit* edit = Edit(field);
+    edit->setText(tavrano::FromUtf8(text));
+    tavrano::FitEditText(edit);
+    // Show the beginning of a text that is still too long for the field.
+    edit->setCursorPosition(0);
+    if (field == Field::edEval) {
+        // The verdict appears in a field the user is not in: assistive
+        // technology is told, as a sighted user sees it change.
+        QAccessibleValueChangeEvent announcement(edit, edit->text());
+        QAccessible::updateAccessibility(&announcement);
+    }
+}
+
+std::string TfMain::GetFieldText(Field field) const
+{
+    return tavrano::ToUtf8(Edit(field)->text());
+}
+
+void TfMain::SetFieldReadOnly(Field field, bool readOnly)
+{
+    Edit(field)->setReadOnly(readOnly);
+}
+
+void TfMain::SetFieldTabStop(Field field, bool tabStop)
+{
+    // Click focus keeps the field reachable by mouse and keeps its place in the
+    // focus chain, which Tab passes over.
+    Edit(field)->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TfMain::SetFieldColor(Field field, tavrano::TColor color)
+{
+    tavrano::SetEditBackground(Edit(field), color);
+}
+
+void TfMain::FocusField(Field field)
+{
+    Edit(field)->setFocus(Qt::OtherFocusReason);
+}
+
+std::string TfMain::GetButtonCaption() const
+{
+    return tavrano::ToUtf8(ui_->btExercise->text());
+}
+
+void TfMain::SetButtonCaption(const std::string& caption)
+{
+    ui_->btExercise->setText(tavrano::FromUtf8(caption));
+}
+
+void TfMain::SetButtonEnabled(bool enabled)
+{
+    ui_->btExercise->setEnabled(enabled);
+}
+
+void TfMain::ShowInformation(const std::string& caption, const std::string& text)
+{
+    tavrano::ShowInformation(this, tavrano::FromUtf8(caption), tavrano::FromUtf8(text));
+}
+
+std::optional<std::string> TfMain::AskText(
+    const std::string& caption, const std::string& prompt, const std::string& defaultText)
+{
+    const std::optional<QString> text = tavrano::AskText(this, tavrano::FromUtf8(caption),
+        tavrano::FromUtf8(prompt), tavrano::FromUtf8(defaultText));
+    if (!text)
+        return std::nullopt;
+    return tavrano::ToUtf8(*text);
+}
+
+void TfMain::changeEvent(QEvent* event)
+{
+    // Qt gives the window the user's new locale, unless a locale of its own
+    // was set, and then announces it.
+    if (event->type() == QEvent::LocaleChange)
+        tavrano::SetNumberFormat(tavrano::NumberFormatOf(locale()));
+    QMainWindow::changeEvent(event);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "exercise.h"
+#include "exerciseview.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class QLineEdit;
+
+namespace Ui {
+class TfMain;
+}
+
+// The program's one window: the fields, labels, main button and menu of the
+// stored layout, and the exercise that runs on them.
+class TfMain : public QMainWindow, public tavrano::ExerciseView {
+    Q_OBJECT
+
+public:
+    // Scaled to the density of the screen it opens on; the exercise's random
+    // source is seeded from the boot clock.
+    explicit TfMain(QWidget* parent = nullptr);
+    // Scaled as for a screen of the given density in device pixels per inch,
+    // and seeded with the given seed.
+    TfMain(double screenPpi, uint32_t seed, QWidget* parent = nullptr);
+    ~TfMain() override;
+
+    tavrano::Exercise& controller() { return controller_; }
+
+    void SetFieldText(tavrano::Field field, const std::string& text) override;
+    std::string GetFieldText(tavrano::Field field) const override;
+    void SetFieldReadOnly(tavrano::Field field, bool readOnly) override;
+    void SetFieldTabStop(tavrano::Field field, bool tabStop) override;
+    void SetFieldColor(tavrano::Field field, tavrano::TColor color) override;
+    void FocusField(tavrano::Field field) override;
+
+    std::string GetButtonCaption() const override;
+    void SetButtonCaption(const std::string& caption) override;
+    void SetButtonEnabled(bool enabled) override;
+
+    void ShowInformation(const std::string& caption, const std::string& text) override;
+    std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
+        const std::string& defaultText) override;
+
+protected:
+    // The user's number format is followed while the program runs.
+    void changeEvent(QEvent* event) override;
+
+private:
+    TfMain(std::optional<double> screenPpi, std::optional<uint32_t> seed, QWidget* parent);
+    void ScaleToScreen(std::optional<double> screenPpi);
+    void WireEvents();
+    QLineEdit* Edit(tavrano::Field field) const;
+
+    std::unique_ptr<Ui::TfMain> ui_;
+    std::array<QLineEdit*, 11> edits_ {};
+    tavrano::Exercise controller_;
+};
