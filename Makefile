@@ -69,6 +69,12 @@ bench-startup: build
 	$(call install,xvfb)
 	scripts/bench-startup.sh $(BUILD_DIR)
 
+# The window at 96 and 120 pixels per inch, at the start and with a wrong
+# answer marked, on an Xvfb server of its own; PNGs in $(BUILD_DIR)/screenshots.
+screenshots: build
+	$(call install,xvfb x11-utils xdotool imagemagick)
+	scripts/screenshots.sh $(BUILD_DIR)/app/tavrano $(BUILD_DIR)/screenshots
+
 # Everything built with AddressSanitizer and UndefinedBehaviorSanitizer, the
 # whole suite run. Leaks are suppressed only inside system libraries.
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
