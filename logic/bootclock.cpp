@@ -1,1 +1,27 @@
 #include "bootclock.h"
+
+#if defined(__linux__)
+#include <time.h>
+#else
+#include <chrono>
+#endif
+
+namespace tavrano {
+
+uint32_t MillisecondsSinceBoot()
+{
+#if defined(__linux__)
+    // The boot-time clock counts from the system's start, time asleep included.
+    timespec now {};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    uint64_t milliseconds
+        = static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
+#else
+    auto since = std::chrono::steady_clock::now().time_since_epoch();
+    auto milliseconds = static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+#endif
+    return static_cast<uint32_t>(milliseconds);
+}
+
+} // namespace tavrano
