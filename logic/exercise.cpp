@@ -1,1 +1,211 @@
 #include "exercise.h"
+
+#include "answercheck.h"
+#include "bootclock.h"
+#include "numbertext.h"
+
+#include <array>
+
+namespace tavrano {
+
+namespace {
+
+    struct ComparedQuantity {
+        Field field;
+        double TQuestion::*correct;
+    };
+
+    // The order in which the answers are read and then compared.
+    constexpr std::array<ComparedQuantity, 9> kCompared { {
+        { Field::edRadius, &TQuestion::rRadius },
+        { Field::edCircumference, &TQuestion::rCircumference },
+        { Field::edPeriod, &TQuestion::rPeriod },
+        { Field::edFrequency, &TQuestion::rFrequency },
+        { Field::edVelocityA, &TQuestion::rVelocityA },
+        { Field::edVelocityT, &TQuestion::rVelocityT },
+        { Field::edForceC, &TQuestion::rForceC },
+        { Field::edAcceleration, &TQuestion::rAcceleration },
+        { Field::edEnergy, &TQuestion::rEnergy },
+    } };
+
+    constexpr std::array kQuantityFields {
+        Field::edRadius,
+        Field::edCircumference,
+        Field::edMass,
+        Field::edVelocityA,
+        Field::edVelocityT,
+        Field::edPeriod,
+        Field::edFrequency,
+        Field::edAcceleration,
+        Field::edForceC,
+        Field::edEnergy,
+    };
+
+    constexpr std::array kRotationFields {
+        Field::edVelocityA,
+        Field::edVelocityT,
+        Field::edPeriod,
+        Field::edFrequency,
+    };
+
+    constexpr std::array kDynamicsFields {
+        Field::edAcceleration,
+        Field::edForceC,
+        Field::edEnergy,
+    };
+
+    constexpr int32_t kDefaultQuestions = 10;
+    constexpr int32_t kMinimumQuestions = 5;
+
+    enum class Role { Given, Answered };
+
+    // Read-only, tab stop, colour: always in this order.
+    void SetRole(ExerciseView& view, Field field, Role role)
+    {
+        bool given = role == Role::Given;
+        view.SetFieldReadOnly(field, given);
+        view.SetFieldTabStop(field, !given);
+        view.SetFieldColor(field, given ? clCream : clDefault);
+    }
+
+} // namespace
+
+Exercise::Exercise(ExerciseView& view)
+    : view_(view)
+{
+}
+
+void Exercise::FormCreate()
+{
+    FormCreate(MillisecondsSinceBoot());
+}
+
+void Exercise::FormCreate(uint32_t seed)
+{
+    iQuestionsNext_ = kDefaultQuestions;
+    random_.SeedRandom(seed);
+    mExerciseNewClick();
+}
+
+void Exercise::mExerciseNewClick()
+{
+    iQuestions_ = iQuestionsNext_;
+    iQuestion_ = 0;
+    iCorrect_ = 0;
+    for (Field field : kQuantityFields)
+        view_.SetFieldText(field, "");
+    for (Field field : kQuantityFields)
+        view_.SetFieldColor(field, clDefault);
+    view_.SetFieldText(Field::edEval, "");
+    view_.SetButtonCaption("Start");
+    view_.SetButtonEnabled(true);
+}
+
+void Exercise::btExerciseClick()
+{
+    std::string caption = view_.GetButtonCaption();
+    if (caption == "Start" || caption == "Question")
+        PresentQuestion();
+    else
+        EvaluateAnswers();
+}
+
+void Exercise::mOptionsQuestionsClick()
+{
+    std::optional<std::string> text
+        = view_.AskText("Tavrano", "Number of questions", IntegerText(iQuestions_));
+    // Cancel keeps the option as it is, and so does an empty entry.
+    if (!text || text->empty())
+        return;
+    iQuestionsNext_ = ParseInteger(*text);
+    if (iQuestionsNext_ < kMinimumQuestions)
+        iQuestionsNext_ = kMinimumQuestions;
+}
+
+void Exercise::mHelpAboutClick()
+{
+    view_.ShowInformation("About \"Tavrano\"",
+        "Physics:\r\nTavrano exercise generator.\r\n\r\n"
+        "Version 1.0, by the Tavrano developers, 2026");
+}
+
+void Exercise::PresentQuestion()
+{
+    ++iQuestion_;
+    GenerateQuestion(question_, random_);
+
+    bool radiusGiven = question_.iCircleGiven > 0;
+    SetRole(view_, Field::edRadius, radiusGiven ? Role::Given : Role::Answered);
+    SetRole(view_, Field::edCircumference, radiusGiven ? Role::Answered : Role::Given);
+    view_.SetFieldText(Field::edRadius, radiusGiven ? NumberText(question_.rRadius) : "");
+    view_.SetFieldText(
+        Field::edCircumference, radiusGiven ? "" : NumberText(question_.rCircumference));
+    view_.FocusField(radiusGiven ? Field::edCircumference : Field::edRadius);
+
+    for (Field field : kRotationFields)
+        view_.SetFieldReadOnly(field, false);
+    for (Field field : kRotationFields)
+        view_.SetFieldTabStop(field, true);
+    for (Field field : kRotationFields)
+        view_.SetFieldColor(field, clDefault);
+    for (Field field : kRotationFields)
+        view_.SetFieldText(field, "");
+
+    static constexpr std::array<ComparedQuantity, 4> kGivenRotation { {
+        { Field::edPeriod, &TQuestion::rPeriod },
+        { Field::edFrequency, &TQuestion::rFrequency },
+        { Field::edVelocityA, &TQuestion::rVelocityA },
+        { Field::edVelocityT, &TQuestion::rVelocityT },
+    } };
+    const ComparedQuantity& given
+        = kGivenRotation.at(static_cast<size_t>(question_.iRotationGiven));
+    SetRole(view_, given.field, Role::Given);
+    view_.SetFieldText(given.field, NumberText(question_.*given.correct));
+
+    view_.SetFieldText(Field::edMass, NumberText(question_.rMass));
+    view_.SetFieldColor(Field::edMass, clCream);
+    for (Field field : kDynamicsFields)
+        view_.SetFieldText(field, "");
+    for (Field field : kDynamicsFields)
+        view_.SetFieldColor(field, clDefault);
+    view_.SetFieldText(Field::edEval, "");
+    view_.SetButtonCaption("Answer");
+}
+
+void Exercise::EvaluateAnswers()
+{
+    // Every text is parsed before anything is compared, so a text that is not
+    // a number leaves the whole window as it was.
+    std::array<double, kCompared.size()> answers {};
+    for (size_t i = 0; i < kCompared.size(); ++i) {
+        std::string text = view_.GetFieldText(kCompared[i].field);
+        if (!text.empty())
+            answers[i] = ParseNumber(text);
+    }
+
+    Verdict verdict = Verdict::Right;
+    for (size_t i = 0; i < kCompared.size(); ++i)
+        CheckAnswer(
+            question_.*kCompared[i].correct, answers[i], view_, kCompared[i].field, verdict);
+
+    bool right = verdict == Verdict::Right;
+    view_.SetFieldText(Field::edEval,
+        "Question " + IntegerText(iQuestion_) + "/" + IntegerText(iQuestions_) + ": "
+            + (right ? "All answers are correct." : "One or more of your answers are false!"));
+    if (right)
+        ++iCorrect_;
+    if (iQuestion_ < iQuestions_) {
+        view_.SetButtonCaption("Question");
+        return;
+    }
+
+    double score
+        = static_cast<double>(int64_t { iCorrect_ } * 100) / static_cast<double>(iQuestions_);
+    view_.ShowInformation("Tavrano",
+        "Exercise done. From " + IntegerText(iQuestions_) + " questions, you answered "
+            + IntegerText(iCorrect_)
+            + " correctly. Your score for this exercise: " + RFormat(score, 2) + "%.");
+    view_.SetButtonEnabled(false);
+}
+
+} // namespace tavrano

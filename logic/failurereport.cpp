@@ -1,1 +1,15 @@
 #include "failurereport.h"
+
+namespace tavrano {
+
+std::string FailureReportText(std::string_view message)
+{
+    std::string text(message);
+    if (!text.empty() && text.back() != '.')
+        text += '.';
+    text += "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the "
+            "program.";
+    return text;
+}
+
+} // namespace tavrano

@@ -1,1 +1,441 @@
+#include "exercise.h"
+
+#include "numbertext.h"
+#include "recordingview.h"
+
 #include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tavrano {
+namespace {
+
+    using testing::RecordingView;
+    using Calls = std::vector<std::string>;
+
+    // Seeds whose first question is known.
+    constexpr uint32_t kRadius13Tangential5Mass1 = 1; // radius and tangential velocity given
+    constexpr uint32_t kCircumference38Frequency005Mass11 = 7; // circumference and frequency given
+    constexpr uint32_t kRadius12Period8Mass5 = 75072;
+
+    constexpr std::array<Field, 9> kReadOrder {
+        Field::edRadius,
+        Field::edCircumference,
+        Field::edPeriod,
+        Field::edFrequency,
+        Field::edVelocityA,
+        Field::edVelocityT,
+        Field::edForceC,
+        Field::edAcceleration,
+        Field::edEnergy,
+    };
+
+    class ExerciseTest : public ::testing::Test {
+    protected:
+        void SetUp() override { SetNumberFormat({}); }
+        void TearDown() override { SetNumberFormat({}); }
+
+        // Window creation, then the calls recorded from here on only.
+        void Create(uint32_t seed)
+        {
+            exercise.FormCreate(seed);
+            view.calls.clear();
+        }
+        void Press()
+        {
+            view.calls.clear();
+            exercise.btExerciseClick();
+        }
+        void Type(Field field, const std::string& text) { view[field].text = text; }
+        // The two-decimal texts of the question on screen in every compared field.
+        void AnswerRight()
+        {
+            const TQuestion& q = exercise.CurrentQuestion();
+            const double correct[] = { q.rRadius, q.rCircumference, q.rPeriod, q.rFrequency,
+                q.rVelocityA, q.rVelocityT, q.rForceC, q.rAcceleration, q.rEnergy };
+            for (size_t i = 0; i < kReadOrder.size(); ++i)
+                Type(kReadOrder[i], RFormat(correct[i], 2));
+        }
+        std::string Text(Field field) { return view[field].text; }
+
+        RecordingView view;
+        Exercise exercise { view };
+    };
+
+    Calls Reads()
+    {
+        Calls calls { "getcaption" };
+        for (Field field : kReadOrder)
+            calls.push_back("get " + testing::FieldName(field));
+        return calls;
+    }
+
+    Calls Join(std::initializer_list<Calls> parts)
+    {
+        Calls joined;
+        for (const Calls& part : parts)
+            joined.insert(joined.end(), part.begin(), part.end());
+        return joined;
+    }
+
+    TEST_F(ExerciseTest, CreationEmptiesEveryFieldAndOffersStart)
+    {
+        view.caption = "Answer";
+        view.enabled = false;
+        exercise.FormCreate(kRadius12Period8Mass5);
+        EXPECT_EQ(view.calls,
+            (Calls { "text edRadius ", "text edCircumference ", "text edMass ", "text edVelocityA ",
+                "text edVelocityT ", "text edPeriod ", "text edFrequency ", "text edAcceleration ",
+                "text edForceC ", "text edEnergy ", "color edRadius default",
+                "color edCircumference default", "color edMass default",
+                "color edVelocityA default", "color edVelocityT default", "color edPeriod default",
+                "color edFrequency default", "color edAcceleration default",
+                "color edForceC default", "color edEnergy default", "text edEval ", "caption Start",
+                "enabled 1" }));
+        EXPECT_EQ(exercise.iQuestions(), 10);
+        EXPECT_EQ(exercise.iQuestion(), 0);
+    }
+
+    const Calls kRotationReset {
+        "readonly edVelocityA 0",
+        "readonly edVelocityT 0",
+        "readonly edPeriod 0",
+        "readonly edFrequency 0",
+        "tabstop edVelocityA 1",
+        "tabstop edVelocityT 1",
+        "tabstop edPeriod 1",
+        "tabstop edFrequency 1",
+        "color edVelocityA default",
+        "color edVelocityT default",
+        "color edPeriod default",
+        "color edFrequency default",
+        "text edVelocityA ",
+        "text edVelocityT ",
+        "text edPeriod ",
+        "text edFrequency ",
+    };
+
+    Calls Rest(const std::string& mass)
+    {
+        return { "text edMass " + mass, "color edMass cream", "text edAcceleration ",
+            "text edForceC ", "text edEnergy ", "color edAcceleration default",
+            "color edForceC default", "color edEnergy default", "text edEval ", "caption Answer" };
+    }
+
+    TEST_F(ExerciseTest, StartPresentsAQuestionWithTheRadiusGiven)
+    {
+        Create(kRadius13Tangential5Mass1);
+        Press();
+        EXPECT_EQ(view.calls,
+            Join({ { "getcaption", "readonly edRadius 1", "tabstop edRadius 0",
+                       "color edRadius cream", "readonly edCircumference 0",
+                       "tabstop edCircumference 1", "color edCircumference default",
+                       "text edRadius 13", "text edCircumference ", "focus edCircumference" },
+                kRotationReset,
+                { "readonly edVelocityT 1", "tabstop edVelocityT 0", "color edVelocityT cream",
+                    "text edVelocityT 5" },
+                Rest("1") }));
+        EXPECT_EQ(exercise.iQuestion(), 1);
+    }
+
+    TEST_F(ExerciseTest, StartPresentsAQuestionWithTheCircumferenceGiven)
+    {
+        Create(kCircumference38Frequency005Mass11);
+        Press();
+        EXPECT_EQ(view.calls,
+            Join({ { "getcaption", "readonly edRadius 0", "tabstop edRadius 1",
+                       "color edRadius default", "readonly edCircumference 1",
+                       "tabstop edCircumference 0", "color edCircumference cream", "text edRadius ",
+                       "text edCircumference 38", "focus edRadius" },
+                kRotationReset,
+                { "readonly edFrequency 1", "tabstop edFrequency 0", "color edFrequency cream",
+                    "text edFrequency 0.05" },
+                Rest("11") }));
+    }
+
+    TEST_F(ExerciseTest, EmptyAnswersAreMarkedTextFirstThenColour)
+    {
+        Create(kRadius12Period8Mass5);
+        Press();
+        Press();
+        // The given radius and period are compared too, and are right.
+        EXPECT_EQ(view.calls,
+            Join({ Reads(),
+                { "text edCircumference 75.4", "color edCircumference red", "text edFrequency 0.12",
+                    "color edFrequency red", "text edVelocityA 0.79", "color edVelocityA red",
+                    "text edVelocityT 9.42", "color edVelocityT red", "text edForceC 37.01",
+                    "color edForceC red", "text edAcceleration 7.4", "color edAcceleration red",
+                    "text edEnergy 222.07", "color edEnergy red",
+                    "text edEval Question 1/10: One or more of your answers are false!",
+                    "caption Question" } }));
+        EXPECT_EQ(Text(Field::edRadius), "12");
+        EXPECT_EQ(view[Field::edRadius].color, clCream);
+        EXPECT_EQ(exercise.iCorrect(), 0);
+    }
+
+    TEST_F(ExerciseTest, RightAnswersKeepTheUsersTexts)
+    {
+        Create(kRadius12Period8Mass5);
+        Press();
+        Type(Field::edCircumference, "75.40");
+        Type(Field::edFrequency, "0.125"); // 12.5 hundredths go to the even 12
+        Type(Field::edVelocityA, "0.785398");
+        Type(Field::edVelocityT, "9.42");
+        Type(Field::edForceC, "37.011");
+        Type(Field::edAcceleration, "7.4");
+        Type(Field::edEnergy, "222.066");
+        Press();
+        EXPECT_EQ(view.calls,
+            Join({ Reads(),
+                { "text edEval Question 1/10: All answers are correct.", "caption Question" } }));
+        EXPECT_EQ(Text(Field::edFrequency), "0.125");
+        EXPECT_EQ(exercise.iCorrect(), 1);
+    }
+
+    TEST_F(ExerciseTest, OneWrongAnswerMarksOnlyItsField)
+    {
+        Create(kRadius12Period8Mass5);
+        Press();
+        AnswerRight();
+        Type(Field::edFrequency, "0.13");
+        Press();
+        EXPECT_EQ(view.Calls("color"), (Calls { "color edFrequency red" }));
+        EXPECT_EQ(Text(Field::edFrequency), "0.12");
+        EXPECT_EQ(Text(Field::edEnergy), "222.07");
+        EXPECT_EQ(view[Field::edEnergy].color, clDefault);
+        EXPECT_EQ(Text(Field::edEval), "Question 1/10: One or more of your answers are false!");
+        EXPECT_EQ(exercise.iCorrect(), 0);
+    }
+
+    TEST_F(ExerciseTest, ATextThatIsNotANumberChangesNothing)
+    {
+        for (const char* bad : { "thirty", "   ", "37.01 N" }) {
+            SCOPED_TRACE(bad);
+            Create(kRadius12Period8Mass5);
+            Press();
+            Type(Field::edFrequency, "0.5"); // wrong, but never compared
+            Type(Field::edForceC, bad);
+            try {
+                Press();
+                ADD_FAILURE() << "no failure";
+            } catch (const Failure& failure) {
+                EXPECT_EQ(failure.what(), "\"" + std::string(bad) + "\" is an invalid float");
+            }
+            // Read up to the bad field, nothing written.
+            Calls reads = Reads();
+            reads.resize(1 + 7);
+            EXPECT_EQ(view.calls, reads);
+            EXPECT_EQ(view.caption, "Answer");
+            EXPECT_EQ(exercise.iCorrect(), 0);
+
+            // Mended, the same press evaluates from the start.
+            Type(Field::edForceC, "37.01");
+            Press();
+            EXPECT_EQ(Text(Field::edFrequency), "0.12");
+            EXPECT_EQ(Text(Field::edEval), "Question 1/10: One or more of your answers are false!");
+        }
+    }
+
+    TEST_F(ExerciseTest, AnAnswerThatCannotBeFormattedKeepsTheMarksMadeBeforeIt)
+    {
+        Create(kRadius12Period8Mass5);
+        Press();
+        Type(Field::edVelocityA, "Inf");
+        try {
+            Press();
+            ADD_FAILURE() << "no failure";
+        } catch (const Failure& failure) {
+            EXPECT_STREQ(failure.what(), "Invalid floating point operation");
+        }
+        EXPECT_EQ(view.calls,
+            Join({ Reads(),
+                { "text edCircumference 75.4", "color edCircumference red", "text edFrequency 0.12",
+                    "color edFrequency red" } }));
+        EXPECT_EQ(Text(Field::edVelocityA), "Inf");
+        EXPECT_EQ(Text(Field::edEval), "");
+        EXPECT_EQ(view.caption, "Answer");
+        EXPECT_EQ(exercise.iCorrect(), 0);
+    }
+
+    TEST_F(ExerciseTest, OnlyTheExactCaptionsPresentAQuestion)
+    {
+        struct Case {
+            const char* caption;
+            bool presents;
+        };
+        for (Case c : { Case { "Start", true }, Case { "Question", true }, Case { "Answer", false },
+                 Case { "start", false }, Case { "Question ", false }, Case { "", false } }) {
+            Create(kRadius12Period8Mass5);
+            view.caption = c.caption;
+            Press();
+            ASSERT_GE(view.calls.size(), 2u);
+            EXPECT_EQ(view.calls[1] == "get edRadius", !c.presents) << '"' << c.caption << '"';
+            EXPECT_EQ(exercise.iQuestion(), c.presents ? 1 : 0) << '"' << c.caption << '"';
+        }
+    }
+
+    TEST_F(ExerciseTest, AnExerciseOfTenEndsWithTheSummaryAndADisabledButton)
+    {
+        Create(kRadius12Period8Mass5);
+        for (int question = 1; question <= 10; ++question) {
+            Press();
+            if (question % 2 == 1)
+                AnswerRight();
+            Press();
+            if (question < 10) {
+                EXPECT_EQ(view.calls.back(), "caption Question") << question;
+            }
+        }
+        EXPECT_EQ(Text(Field::edEval), "Question 10/10: One or more of your answers are false!");
+        Calls ending(view.calls.end() - 3, view.calls.end());
+        EXPECT_EQ(ending,
+            (Calls { "text edEval Question 10/10: One or more of your answers are false!",
+                "info Tavrano|Exercise done. From 10 questions, you answered 5 "
+                "correctly. Your score for this exercise: 50%.",
+                "enabled 0" }));
+        EXPECT_EQ(view.caption, "Answer");
+        EXPECT_FALSE(view.enabled);
+
+        exercise.mExerciseNewClick();
+        EXPECT_EQ(view.caption, "Start");
+        EXPECT_TRUE(view.enabled);
+    }
+
+    struct Score {
+        int right, questions;
+        NumberFormat format;
+        const char* score;
+    };
+
+    class ScoreTest : public ExerciseTest, public ::testing::WithParamInterface<Score> { };
+
+    TEST_P(ScoreTest, SummaryShowsTheScoreToTwoDecimals)
+    {
+        const Score& c = GetParam();
+        SetNumberFormat(c.format);
+        Create(kRadius12Period8Mass5);
+        view.askReply = std::to_string(c.questions);
+        exercise.mOptionsQuestionsClick();
+        exercise.mExerciseNewClick();
+        for (int question = 1; question <= c.questions; ++question) {
+            Press();
+            if (question <= c.right)
+                AnswerRight();
+            Press();
+        }
+        EXPECT_EQ(view.Calls("info"),
+            (Calls { "info Tavrano|Exercise done. From " + std::to_string(c.questions)
+                + " questions, you answered " + std::to_string(c.right)
+                + " correctly. Your score for this exercise: " + c.score + "%." }));
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Exercise, ScoreTest,
+        ::testing::Values(Score { 0, 10, {}, "0" }, Score { 7, 10, {}, "70" },
+            Score { 10, 10, {}, "100" }, Score { 1, 6, {}, "16.67" }, Score { 4, 6, {}, "66.67" },
+            Score { 1, 7, {}, "14.29" }, Score { 1, 8, {}, "12.5" },
+            Score { 1, 6, { ',', '.' }, "16,67" }));
+
+    TEST_F(ExerciseTest, NewInTheMiddleRestartsWithoutASummary)
+    {
+        Create(kRadius12Period8Mass5);
+        Press();
+        AnswerRight();
+        Press();
+        Press();
+        exercise.mExerciseNewClick();
+        EXPECT_TRUE(view.Calls("info").empty());
+        EXPECT_EQ(exercise.iQuestion(), 0);
+        EXPECT_EQ(exercise.iCorrect(), 0);
+        EXPECT_EQ(view.caption, "Start");
+        // The field given in the dropped question is empty but still read-only.
+        Field given = exercise.CurrentQuestion().iCircleGiven > 0 ? Field::edRadius
+                                                                  : Field::edCircumference;
+        EXPECT_EQ(Text(given), "");
+        EXPECT_TRUE(view[given].readOnly);
+        EXPECT_EQ(view[given].color, clDefault);
+        Press();
+        AnswerRight();
+        Press();
+        EXPECT_EQ(Text(Field::edEval), "Question 1/10: All answers are correct.");
+    }
+
+    TEST_F(ExerciseTest, NumberOfQuestionsOffersTheCountInProgressAndAppliesAtNew)
+    {
+        Create(kRadius12Period8Mass5);
+        view.askReply = "20";
+        exercise.mOptionsQuestionsClick();
+        EXPECT_EQ(view.calls, (Calls { "ask Tavrano|Number of questions|10" }));
+        EXPECT_EQ(exercise.iQuestionsNext(), 20);
+        EXPECT_EQ(exercise.iQuestions(), 10);
+
+        view.calls.clear();
+        view.askReply.reset(); // Cancel keeps the earlier choice
+        exercise.mOptionsQuestionsClick();
+        EXPECT_EQ(view.calls, (Calls { "ask Tavrano|Number of questions|10" }));
+        EXPECT_EQ(exercise.iQuestionsNext(), 20);
+
+        view.askReply = "";
+        exercise.mOptionsQuestionsClick();
+        EXPECT_EQ(exercise.iQuestionsNext(), 20);
+
+        exercise.mExerciseNewClick();
+        EXPECT_EQ(exercise.iQuestions(), 20);
+        Press();
+        Press();
+        EXPECT_EQ(Text(Field::edEval), "Question 1/20: One or more of your answers are false!");
+
+        view.calls.clear();
+        view.askReply = "20"; // OK on the offered count stores it
+        exercise.mOptionsQuestionsClick();
+        EXPECT_EQ(view.calls, (Calls { "ask Tavrano|Number of questions|20" }));
+    }
+
+    TEST_F(ExerciseTest, NumberOfQuestionsIsAtLeastFive)
+    {
+        struct Case {
+            const char* text;
+            int32_t stored;
+        };
+        for (Case c : { Case { "3", 5 }, Case { "0", 5 }, Case { "-7", 5 }, Case { "5", 5 },
+                 Case { "6", 6 }, Case { "1000", 1000 } }) {
+            Create(kRadius12Period8Mass5);
+            view.askReply = c.text;
+            exercise.mOptionsQuestionsClick();
+            EXPECT_EQ(exercise.iQuestionsNext(), c.stored) << c.text;
+        }
+    }
+
+    TEST_F(ExerciseTest, NumberOfQuestionsThatIsNotAnIntegerKeepsTheOption)
+    {
+        Create(kRadius12Period8Mass5);
+        view.askReply = "12";
+        exercise.mOptionsQuestionsClick();
+        view.askReply = "twelve";
+        try {
+            exercise.mOptionsQuestionsClick();
+            ADD_FAILURE() << "no failure";
+        } catch (const Failure& failure) {
+            EXPECT_STREQ(failure.what(), "\"twelve\" is an invalid integer");
+        }
+        EXPECT_EQ(exercise.iQuestionsNext(), 12);
+    }
+
+    TEST_F(ExerciseTest, AboutShowsFourLines)
+    {
+        Create(kRadius12Period8Mass5);
+        exercise.mHelpAboutClick();
+        ASSERT_EQ(view.calls.size(), 1u);
+        const std::string prefix
+            = "info About \"Tavrano\"|Physics:\r\nTavrano exercise generator.\r\n\r\n";
+        const std::string& call = view.calls[0];
+        ASSERT_EQ(call.compare(0, prefix.size(), prefix), 0) << call;
+        std::string version = call.substr(prefix.size());
+        EXPECT_EQ(version.rfind("Version 1.0", 0), 0u) << version;
+        EXPECT_GT(version.size(), std::string("Version 1.0").size());
+        EXPECT_EQ(version.find_first_of("\r\n"), std::string::npos);
+    }
+
+} // namespace
+} // namespace tavrano
