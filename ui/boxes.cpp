@@ -42,6 +42,28 @@ namespace {
         return text;
     }
 
+    // A line is laid out as a whole, in a time that grows faster than its
+    // length; a view of a pasted text gets its long lines in pieces.
+    QString InPieces(const QString& text)
+    {
+        constexpr qsizetype kPiece = 2000;
+        QString pieces;
+        pieces.reserve(text.size() + text.size() / kPiece);
+        qsizetype run = 0;
+        for (const QChar c : text) {
+            if (c == u'\n') {
+                run = 0;
+            } else if (++run > kPiece && !c.isLowSurrogate()) {
+                pieces += u'\n';
+                run = 1;
+            }
+            pieces += c;
+        }
+        return pieces;
+    }
+
+    constexpr qsizetype kMeasuredLength = 10000;
+
     // A message box that stays on the screen. Qt sizes a message box to its
     // text and wraps an overlong line anywhere to keep it within the screen's
     // width, but a text pasted into a field can still make the box far taller
@@ -60,6 +82,17 @@ namespace {
         }
 
     private:
+        bool TooTall(const QLabel* label, QSize room) const
+        {
+            // No screen has the room for this many characters, and measuring
+            // a pasted text of millions would keep the user waiting.
+            if (text().size() > kMeasuredLength)
+                return true;
+            const QRect needed = label->fontMetrics().boundingRect(
+                QRect(0, 0, room.width(), INT_MAX), Qt::TextWrapAnywhere, text());
+            return needed.height() > room.height();
+        }
+
         void ScrollLongText()
         {
             auto* grid = qobject_cast<QGridLayout*>(layout());
@@ -71,12 +104,10 @@ namespace {
             const QRect room = screen->availableGeometry();
             // Narrow enough that Qt never has to squeeze the box beside the icon.
             const QSize size(qMin(room.width() / 2, 600), room.height() / 2);
-            const QRect needed = label->fontMetrics().boundingRect(
-                QRect(0, 0, size.width(), INT_MAX), Qt::TextWrapAnywhere, text());
-            if (needed.height() <= size.height())
+            if (!TooTall(label, size))
                 return;
 
-            auto* view = new QPlainTextEdit(text(), this);
+            auto* view = new QPlainTextEdit(InPieces(text()), this);
             view->setObjectName(QStringLiteral("messageText"));
             view->setReadOnly(true);
             view->setFont(label->font());

@@ -13,8 +13,7 @@ namespace tavrano {
 
 // Runs an event handler so that a failure ends only the handler: it is shown
 // in the error box, and the event loop goes on with the state the handler left.
-template <class Handler>
-void RunGuarded(QWidget* parent, Handler&& handler)
+template <class Handler> void RunGuarded(QWidget* parent, Handler&& handler)
 {
     try {
         std::forward<Handler>(handler)();

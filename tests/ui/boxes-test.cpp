@@ -18,7 +18,6 @@
 #include <QtTest>
 
 #include <algorithm>
-
 #include <functional>
 #include <stdexcept>
 
@@ -392,7 +391,8 @@ void BoxesTest::errorBoxFitsOnScreen()
 
     QVERIFY2(!modal.closedByForce, "the box did not close");
     QVERIFY2(seen.screen.contains(seen.geometry), "the box is larger than the screen");
-    QCOMPARE(shown, seen.text);
+    // A long line may be shown in pieces.
+    QCOMPARE(shown.remove(u'\n'), seen.text.remove(u'\n'));
     QVERIFY(shown.contains(pasted));
     QVERIFY2(shownSize.height() >= seen.screen.height() / 4, "the text has too little room");
     QVERIFY(okVisible);
