@@ -55,8 +55,13 @@ run: build
 test: deps-test build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# Every benchmark in the build; startup-bench needs an X server of its own and
+# runs under make bench-startup.
 bench: build
-	$(BUILD_DIR)/bench/logic-bench
+	@for b in $(BUILD_DIR)/bench/*-bench; do \
+	    [ "$${b##*/}" = startup-bench ] && continue; \
+	    echo "== $${b##*/}"; "$$b" || exit 1; \
+	done
 
 # The Debian package; dpkg-shlibdeps reads its dependencies off the binary.
 package: build

@@ -1,10 +1,13 @@
 #include "numbertext.h"
 
+#include "nearestdouble.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace tavrano {
 
@@ -84,49 +87,67 @@ namespace {
         return c >= '0' && c <= '9';
     }
 
-    // The powers of ten that are exact doubles.
-    constexpr double kExactPowers[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10,
-        1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
-
-    // The nearest double to mantissa × 10^exponent, halves to even.
-    double NearestDouble(uint64_t mantissa, int exponent)
+    const char* SkipDigits(const char* p, const char* end)
     {
-        // Both factors exact, so the one rounding of the product or quotient is
-        // the correct one.
-        if (mantissa <= (uint64_t { 1 } << 53) && exponent >= -22 && exponent <= 22) {
-            const double m = static_cast<double>(mantissa);
-            return exponent >= 0 ? m * kExactPowers[exponent] : m / kExactPowers[-exponent];
+        while (p != end && IsDigit(*p))
+            ++p;
+        return p;
+    }
+
+    const char* SkipZeros(const char* p, const char* end)
+    {
+        while (p != end && *p == '0')
+            ++p;
+        return p;
+    }
+
+    // The significant digits of a mantissa: those of the integer part from its
+    // first one that is not zero, then those of the fraction (from its first
+    // one that is not zero when the integer part has none).
+    struct Significant {
+        std::string_view whole;
+        std::string_view fraction;
+        size_t size() const { return whole.size() + fraction.size(); }
+        char operator[](size_t i) const
+        {
+            return i < whole.size() ? whole[i] : fraction[i - whole.size()];
         }
-        if (exponent > 400)
-            return std::numeric_limits<double>::infinity();
-        if (exponent < -400)
-            return 0.0;
-        char text[40];
-        char* end = std::to_chars(text, text + 24, mantissa).ptr;
-        *end++ = 'e';
-        end = std::to_chars(end, text + sizeof text, exponent).ptr;
-        double value = 0.0;
-        // Out of range is reported, with the value untouched, only for results
-        // that round to zero or beyond the largest double; subnormals come back.
-        if (std::from_chars(text, end, value).ec == std::errc::result_out_of_range)
-            value = exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-        return value;
+    };
+
+    // More than 19 significant digits: the first 19, the rest rounded into the
+    // 19th with halves to even, as a mantissa and the power of ten it lacks.
+    std::pair<uint64_t, int> RoundedTo19(const Significant& digits)
+    {
+        uint64_t mantissa = 0;
+        for (size_t i = 0; i < 19; ++i)
+            mantissa = mantissa * 10 + static_cast<uint64_t>(digits[i] - '0');
+        const char next = digits[19];
+        bool nonZeroAfter = false;
+        for (size_t i = 20; i < digits.size() && !nonZeroAfter; ++i)
+            nonZeroAfter = digits[i] != '0';
+        int scale = static_cast<int>(digits.size()) - 19;
+        if (next > '5' || (next == '5' && (nonZeroAfter || mantissa % 2 == 1))) {
+            if (++mantissa == 10'000'000'000'000'000'000u) {
+                mantissa /= 10;
+                ++scale;
+            }
+        }
+        return { mantissa, scale };
     }
 
     // The value of a trimmed text with "." as the point, or nothing when it is
     // not a number.
     std::optional<double> ReadReal(std::string_view text)
     {
-        size_t i = 0;
-        const size_t size = text.size();
+        const char* p = text.data();
+        const char* const end = p + text.size();
         bool negative = false;
-        if (i < size && (text[i] == '+' || text[i] == '-'))
-            negative = text[i++] == '-';
-        if (i == size)
+        if (p != end && (*p == '+' || *p == '-'))
+            negative = *p++ == '-';
+        if (p == end)
             return std::nullopt;
-        const char first = text[i];
-        if (first != '.' && !IsDigit(first) && first != 'E' && first != 'e') {
-            const std::string_view word = text.substr(i);
+        if (*p != '.' && !IsDigit(*p) && *p != 'E' && *p != 'e') {
+            const std::string_view word(p, static_cast<size_t>(end - p));
             if (SameLetters(word, "inf"))
                 return negative ? -std::numeric_limits<double>::infinity()
                                 : std::numeric_limits<double>::infinity();
@@ -135,62 +156,59 @@ namespace {
             return std::nullopt;
         }
 
-        // The first 19 significant digits; the 20th and whether any digit after
-        // it is not zero decide the rounding of the 19th.
+        // Every digit goes into the mantissa; it is exact while there are at
+        // most 19 significant ones, and read again otherwise.
+        const char* const number = p;
         uint64_t mantissa = 0;
-        int significant = 0;
-        int shift = 0;
-        int nextDigit = 0;
-        bool nonZeroAfter = false;
-        bool point = false;
-        for (; i < size; ++i) {
-            const char c = text[i];
-            if (c == '.' && !point) {
-                point = true;
-                continue;
-            }
-            if (!IsDigit(c))
-                break;
-            const int digit = c - '0';
-            if (significant == 0 && digit == 0) {
-                shift -= point;
-            } else if (significant < 19) {
-                mantissa = mantissa * 10 + static_cast<uint64_t>(digit);
-                ++significant;
-                shift -= point;
-            } else {
-                if (significant == 19)
-                    nextDigit = digit;
-                else
-                    nonZeroAfter |= digit != 0;
-                significant = 20;
-                shift += !point;
-            }
-        }
-        if (nextDigit > 5 || (nextDigit == 5 && (nonZeroAfter || mantissa % 2 == 1))) {
-            if (++mantissa == 10'000'000'000'000'000'000u) {
-                mantissa /= 10;
-                ++shift;
-            }
+        const char* const wholeStart = SkipZeros(p, end);
+        for (p = wholeStart; p != end && IsDigit(*p); ++p)
+            mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+        const std::string_view whole(wholeStart, static_cast<size_t>(p - wholeStart));
+        std::string_view fraction;
+        int fractionDigits = 0;
+        if (p != end && *p == '.') {
+            const char* const fractionStart = ++p;
+            p = SkipDigits(p, end);
+            fractionDigits = static_cast<int>(p - fractionStart);
+            const char* significant = whole.empty() ? SkipZeros(fractionStart, p) : fractionStart;
+            fraction = std::string_view(significant, static_cast<size_t>(p - significant));
+            for (const char c : fraction)
+                mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
         }
 
         int exponent = 0;
-        if (i < size && (text[i] == 'E' || text[i] == 'e')) {
-            if (++i == size)
+        if (p != end && (*p == 'E' || *p == 'e')) {
+            if (++p == end)
                 return std::nullopt;
             bool negativeExponent = false;
-            if (text[i] == '+' || text[i] == '-')
-                negativeExponent = text[i++] == '-';
+            if (*p == '+' || *p == '-')
+                negativeExponent = *p++ == '-';
             // Any exponent beyond this bound already leaves the double range.
-            for (; i < size && IsDigit(text[i]); ++i)
-                exponent = std::min(exponent * 10 + (text[i] - '0'), 100'000);
+            for (; p != end && IsDigit(*p); ++p)
+                exponent = std::min(exponent * 10 + (*p - '0'), 100'000);
             if (negativeExponent)
                 exponent = -exponent;
         }
-        if (i != size)
+        if (p != end)
             return std::nullopt;
 
-        const double magnitude = mantissa == 0 ? 0.0 : NearestDouble(mantissa, exponent + shift);
+        const Significant digits { whole, fraction };
+        if (digits.size() == 0)
+            return negative ? -0.0 : 0.0;
+        double magnitude;
+        if (digits.size() <= 19) {
+            magnitude = detail::NearestDouble(mantissa, exponent - fractionDigits,
+                std::string_view(number, static_cast<size_t>(end - number)));
+        } else {
+            const auto [rounded, scale] = RoundedTo19(digits);
+            const int power = exponent + scale - fractionDigits;
+            char composed[48];
+            char* out = std::to_chars(composed, composed + 24, rounded).ptr;
+            *out++ = 'e';
+            out = std::to_chars(out, composed + sizeof composed, power).ptr;
+            magnitude = detail::NearestDouble(
+                rounded, power, std::string_view(composed, static_cast<size_t>(out - composed)));
+        }
         return negative ? -magnitude : magnitude;
     }
 
@@ -421,21 +439,26 @@ double ParseNumber(std::string_view text)
 
     // The first decimal separator reads as the point, before the ends are trimmed.
     const size_t point = text.find(format.decimalSeparator);
-    const auto at = [text, point](size_t i) { return i == point ? '.' : text[i]; };
-    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    const auto isBlank = [text, point](size_t i) {
+        return i != point && static_cast<unsigned char>(text[i]) <= 32;
+    };
     size_t begin = 0;
     size_t end = text.size();
-    while (begin < end && isBlank(at(begin)))
+    while (begin < end && isBlank(begin))
         ++begin;
-    while (end > begin && isBlank(at(end - 1)))
+    while (end > begin && isBlank(end - 1))
         --end;
     if (end - begin > 255)
         throw invalid();
-    char trimmed[255];
-    for (size_t i = begin; i < end; ++i)
-        trimmed[i - begin] = at(i);
+    std::string_view trimmed = text.substr(begin, end - begin);
+    char replaced[255];
+    if (point != std::string_view::npos && format.decimalSeparator != '.') {
+        std::memcpy(replaced, trimmed.data(), trimmed.size());
+        replaced[point - begin] = '.';
+        trimmed = std::string_view(replaced, trimmed.size());
+    }
 
-    const std::optional<double> value = ReadReal(std::string_view(trimmed, end - begin));
+    const std::optional<double> value = ReadReal(trimmed);
     if (!value)
         throw invalid();
     return *value;

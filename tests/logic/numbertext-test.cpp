@@ -360,9 +360,14 @@ namespace {
     TEST_F(NumberTextTest, ShortTextsReadAsTheNearestDouble)
     {
         std::mt19937_64 random(20260101);
-        for (int i = 0; i < 200000; ++i) {
-            const uint64_t digits = random() % 10'000'000'000'000'000'000u;
-            const int exponent = static_cast<int>(random() % 700) - 350;
+        uint64_t powerOfTen[20] = { 1 };
+        for (int i = 1; i < 20; ++i)
+            powerOfTen[i] = powerOfTen[i - 1] * 10;
+        for (int i = 0; i < 400000; ++i) {
+            // 1 to 19 digits; every other exponent near zero, where most answers lie.
+            const uint64_t digits = random() % powerOfTen[1 + random() % 19];
+            const int exponent = i % 2 == 0 ? static_cast<int>(random() % 700) - 350
+                                            : static_cast<int>(random() % 81) - 40;
             const std::string text = std::to_string(digits) + "e" + std::to_string(exponent);
             double expected = 0;
             if (std::from_chars(text.data(), text.data() + text.size(), expected).ec

@@ -1,0 +1,83 @@
+#pragma once
+
+// The double nearest to a decimal mantissa times a power of ten, halves to
+// even, for the parse of a real. Most answers take one of the two exact paths;
+// only exponents far from zero go through the standard library.
+
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+namespace tavrano::detail {
+
+constexpr double kExactPowersOfTen[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10,
+    1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+
+// 5^0 to 5^27, the powers of five below 2^64.
+constexpr int kMaxExactFive = 27;
+constexpr auto kPowersOfFive = [] {
+    struct {
+        uint64_t power[kMaxExactFive + 1];
+    } table {};
+    table.power[0] = 1;
+    for (int i = 1; i <= kMaxExactFive; ++i)
+        table.power[i] = table.power[i - 1] * 5;
+    return table;
+}();
+
+// 2^k for a k that keeps the result a normal double.
+inline double PowerOfTwo(int k)
+{
+    return std::bit_cast<double>(static_cast<uint64_t>(1023 + k) << 52);
+}
+
+// mantissa × 10^exponent for |exponent| <= kMaxExactFive, from exact 128-bit
+// integers and one correctly rounded conversion.
+inline double NearestDoubleByIntegers(uint64_t mantissa, int exponent)
+{
+    __extension__ typedef unsigned __int128 u128;
+    if (exponent >= 0) {
+        const u128 product = u128 { mantissa } * kPowersOfFive.power[exponent];
+        return static_cast<double>(product) * PowerOfTwo(exponent);
+    }
+    // The quotient keeps at least 64 bits; a remainder becomes a sticky bit
+    // below them, so the one rounding of the conversion is the correct one.
+    const int k = -exponent;
+    const int shift = std::countl_zero(mantissa);
+    const uint64_t divisor = kPowersOfFive.power[k];
+    const u128 numerator = u128 { mantissa << shift } << 64;
+    const u128 quotient = numerator / divisor;
+    const bool remainder = numerator - quotient * divisor != 0;
+    const u128 withSticky = quotient << 1 | u128 { remainder };
+    return static_cast<double>(withSticky) * PowerOfTwo(-65 - shift - k);
+}
+
+// mantissa × 10^exponent with mantissa > 0. `text` is the same number in a form
+// std::from_chars reads, used only when the exponent is far from zero.
+inline double NearestDouble(uint64_t mantissa, int exponent, std::string_view text)
+{
+    // Both factors exact, so the one rounding of the product or quotient is the
+    // correct one.
+    if (mantissa <= uint64_t { 1 } << 53 && exponent >= -22 && exponent <= 22) {
+        const double m = static_cast<double>(mantissa);
+        return exponent >= 0 ? m * kExactPowersOfTen[exponent] : m / kExactPowersOfTen[-exponent];
+    }
+    if (exponent >= -kMaxExactFive && exponent <= kMaxExactFive)
+        return NearestDoubleByIntegers(mantissa, exponent);
+    // Below 10^-400 or above 10^400 whatever the 19 digits are.
+    if (exponent > 400)
+        return std::numeric_limits<double>::infinity();
+    if (exponent < -400)
+        return 0.0;
+    double value = 0.0;
+    // Out of range is reported, with the value untouched, only for results that
+    // round to zero or beyond the largest double; subnormals come back.
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec
+        == std::errc::result_out_of_range)
+        value = exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return value;
+}
+
+} // namespace tavrano::detail
