@@ -1,0 +1,830 @@
+#include "fieldcolor.h"
+#include "localeformat.h"
+#include "mainwindow.h"
+#include "numbertext.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using tavrano::Field;
+
+namespace {
+
+struct Control {
+    const char* name;
+    const char* className;
+    int left, top, width, height;
+    const char* caption;
+    int fontHeight;
+    bool bold, underline;
+};
+
+// The window's controls as designed at 120 pixels per inch.
+const Control kControls[] = {
+    { "StaticText1", "QLabel", 10, 10, 342, 30, "Physics: Tavrano exercises.", 20, true, false },
+    { "Label1", "QLabel", 10, 56, 46, 23, "Circle:", 17, false, true },
+    { "Label2", "QLabel", 10, 92, 50, 23, "Radius", 17, false, false },
+    { "Label3", "QLabel", 304, 92, 112, 25, "Circumference", 18, false, false },
+    { "edRadius", "QLineEdit", 144, 88, 75, 31, "", 17, false, false },
+    { "edCircumference", "QLineEdit", 456, 88, 75, 33, "", 18, false, false },
+    { "Label4", "QLabel", 10, 144, 69, 23, "Rotation:", 17, false, true },
+    { "Label5", "QLabel", 10, 180, 127, 25, "Angular velocity", 18, false, false },
+    { "Label6", "QLabel", 304, 180, 144, 25, "Tangential velocity", 18, false, false },
+    { "edVelocityA", "QLineEdit", 144, 176, 75, 33, "", 18, false, false },
+    { "edVelocityT", "QLineEdit", 456, 176, 75, 33, "", 18, false, false },
+    { "Label7", "QLabel", 608, 180, 50, 25, "Period", 18, false, false },
+    { "Label8", "QLabel", 888, 180, 81, 25, "Frequency", 18, false, false },
+    { "edPeriod", "QLineEdit", 752, 176, 75, 33, "", 18, false, false },
+    { "edFrequency", "QLineEdit", 976, 176, 75, 33, "", 18, false, false },
+    { "Label9", "QLabel", 224, 92, 15, 23, "m", 17, false, false },
+    { "Label10", "QLabel", 536, 92, 16, 25, "m", 18, false, false },
+    { "Label11", "QLabel", 224, 180, 41, 25, "rad/s", 18, false, false },
+    { "Label12", "QLabel", 536, 180, 31, 25, "m/s", 18, false, false },
+    { "Label13", "QLabel", 833, 180, 8, 25, "s", 18, false, false },
+    { "Label14", "QLabel", 1056, 180, 21, 25, "Hz", 18, false, false },
+    { "Label15", "QLabel", 608, 56, 42, 23, "Body:", 17, false, true },
+    { "Label16", "QLabel", 608, 92, 41, 25, "Mass", 18, false, false },
+    { "edMass", "QLineEdit", 752, 88, 75, 33, "", 18, false, false },
+    { "Label17", "QLabel", 833, 92, 20, 25, "kg", 18, false, false },
+    { "Label18", "QLabel", 8, 232, 96, 23, "Calculations:", 17, false, true },
+    { "Label19", "QLabel", 304, 268, 130, 25, "Centripetal force", 18, false, false },
+    { "edForceC", "QLineEdit", 456, 264, 75, 33, "", 18, false, false },
+    { "Label21", "QLabel", 10, 268, 96, 25, "Acceleration", 18, false, false },
+    { "edAcceleration", "QLineEdit", 144, 264, 75, 33, "", 18, false, false },
+    { "Label24", "QLabel", 224, 268, 38, 25, "m/s\u00b2", 18, false, false },
+    { "Label22", "QLabel", 536, 268, 13, 25, "N", 18, false, false },
+    { "Label26", "QLabel", 608, 268, 139, 25, "Rotational energy", 18, false, false },
+    { "edEnergy", "QLineEdit", 752, 264, 75, 33, "", 18, false, false },
+    { "Label27", "QLabel", 833, 268, 6, 25, "J", 18, false, false },
+    { "btExercise", "QPushButton", 983, 328, 94, 31, "Start", 18, false, false },
+    { "edEval", "QLineEdit", 8, 326, 523, 31, "", 17, true, false },
+    { "Label20", "QLabel", 536, 331, 419, 20,
+        "Results with 2 decimal digits; calculations with \"full values\"!", 15, true, false },
+};
+
+// The keyboard order of the tab stops at the start, from the main button on.
+const QStringList kKeyboardOrder = { u"btExercise"_s, u"edRadius"_s, u"edCircumference"_s,
+    u"edVelocityA"_s, u"edVelocityT"_s, u"edPeriod"_s, u"edFrequency"_s, u"edForceC"_s,
+    u"edAcceleration"_s, u"edEnergy"_s, u"edEval"_s };
+
+struct Quantity {
+    Field field;
+    const char* name;
+    const char* accessibleName;
+    const char* label;
+};
+
+const Quantity kQuantities[] = {
+    { Field::edRadius, "edRadius", "Radius, m", "Label2" },
+    { Field::edCircumference, "edCircumference", "Circumference, m", "Label3" },
+    { Field::edVelocityA, "edVelocityA", "Angular velocity, rad/s", "Label5" },
+    { Field::edVelocityT, "edVelocityT", "Tangential velocity, m/s", "Label6" },
+    { Field::edPeriod, "edPeriod", "Period, s", "Label7" },
+    { Field::edFrequency, "edFrequency", "Frequency, Hz", "Label8" },
+    { Field::edMass, "edMass", "Mass, kg", "Label16" },
+    { Field::edAcceleration, "edAcceleration", "Acceleration, m/s\u00b2", "Label21" },
+    { Field::edForceC, "edForceC", "Centripetal force, N", "Label19" },
+    { Field::edEnergy, "edEnergy", "Rotational energy, J", "Label26" },
+};
+
+constexpr uint32_t kSeed = 20240611;
+
+int Scaled(int design, double ppi)
+{
+    return static_cast<int>(std::lround(design * ppi / 120.0));
+}
+
+QLineEdit* EditOf(TfMain& window, const char* name)
+{
+    return window.findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+QPushButton* Button(TfMain& window)
+{
+    return window.findChild<QPushButton*>(u"btExercise"_s);
+}
+
+QString FocusName()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+QColor Base(QLineEdit* edit)
+{
+    return edit->palette().color(QPalette::Base);
+}
+
+QColor StyleBase(QLineEdit* edit)
+{
+    return QApplication::palette(edit).color(QPalette::Base);
+}
+
+// The circle and rotation fields shown as given in the question on screen.
+QStringList GivenFields(const tavrano::TQuestion& question)
+{
+    static const char* rotation[] = { "edPeriod", "edFrequency", "edVelocityA", "edVelocityT" };
+    return { QString::fromLatin1(question.iCircleGiven > 0 ? "edRadius" : "edCircumference"),
+        QString::fromLatin1(rotation[question.iRotationGiven]) };
+}
+
+// Closes the next modal box as soon as it is open, as the user would with Escape.
+void CloseNextModalBox()
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            box->close();
+        }
+    });
+    poll->start(5);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void controls_data();
+    void controls();
+    void window_data();
+    void window();
+    void menu();
+
+    void startState();
+    void keyboardOrder_data();
+    void keyboardOrder();
+    void oneQuestion();
+    void givenFieldCannotBeChanged_data();
+    void givenFieldCannotBeChanged();
+    void givenFieldCanBeSelectedAndCopied();
+    void tabSelectsWholeTextOfRedField();
+    void enterDoesNotPressButton_data();
+    void enterDoesNotPressButton();
+    void longTextKeptWhole();
+    void writtenTextsFitTheirFields_data();
+    void writtenTextsFitTheirFields();
+
+    void backgrounds_data();
+    void backgrounds();
+    void defaultBackgroundFollowsTheme();
+
+    void accessibleNames_data();
+    void accessibleNames();
+    void accessibleDescriptions_data();
+    void accessibleDescriptions();
+
+    void separators_data();
+    void separators();
+    void localeChangeFollowed();
+
+private:
+    // The window as the program shows it: active, with the keyboard focus.
+    std::unique_ptr<TfMain> Open(double ppi = 120);
+    void FinishExercise(TfMain& window);
+};
+
+void MainWindowTest::cleanup()
+{
+    tavrano::SetNumberFormat(tavrano::NumberFormat {});
+    QLocale::setDefault(QLocale::system());
+}
+
+std::unique_ptr<TfMain> MainWindowTest::Open(double ppi)
+{
+    auto window = std::make_unique<TfMain>(ppi, kSeed);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("the window did not become active");
+    return window;
+}
+
+void MainWindowTest::FinishExercise(TfMain& window)
+{
+    QPushButton* button = Button(window);
+    const int questions = window.controller().iQuestions();
+    for (int question = 1; question <= questions; ++question) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (question == questions)
+            CloseNextModalBox();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+}
+
+void MainWindowTest::controls_data()
+{
+    QTest::addColumn<double>("ppi");
+    QTest::addColumn<int>("index");
+    for (double ppi : { 120.0, 96.0, 144.0 }) {
+        for (int index = 0; index < int(std::size(kControls)); ++index)
+            QTest::addRow("%s at %g", kControls[index].name, ppi) << ppi << index;
+    }
+}
+
+void MainWindowTest::controls()
+{
+    QFETCH(double, ppi);
+    QFETCH(int, index);
+    const Control& control = kControls[index];
+    TfMain window(ppi, kSeed);
+
+    auto* widget = window.findChild<QWidget*>(QString::fromLatin1(control.name));
+    QVERIFY(widget);
+    QCOMPARE(widget->metaObject()->className(), control.className);
+    QCOMPARE(widget->parentWidget(), window.centralWidget());
+    QCOMPARE(widget->geometry(),
+        QRect(Scaled(control.left, ppi), Scaled(control.top, ppi), Scaled(control.width, ppi),
+            Scaled(control.height, ppi)));
+
+    const QFont font = widget->font();
+    QCOMPARE(font.pixelSize(), Scaled(control.fontHeight, ppi));
+    QCOMPARE(font.bold(), control.bold);
+    QCOMPARE(font.underline(), control.underline);
+    QCOMPARE(font.italic(), false);
+    QCOMPARE(font.family(), QApplication::font().family());
+
+    const QString caption = QString::fromUtf8(control.caption);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        QCOMPARE(label->text(), caption);
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        // A desktop font wider than the one designed with must not cut a letter.
+        QVERIFY2(QFontMetricsF(font).horizontalAdvance(caption) <= label->contentsRect().width(),
+            qPrintable(caption));
+        const QColor expected = qstrcmp(control.name, "Label20") == 0
+            ? QColor(0, 0, 255)
+            : QApplication::palette(label).color(QPalette::WindowText);
+        QCOMPARE(label->palette().color(QPalette::WindowText), expected);
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QCOMPARE(button->text(), caption);
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        const bool evaluation = qstrcmp(control.name, "edEval") == 0;
+        QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask,
+            evaluation ? Qt::AlignLeft : Qt::AlignRight);
+        QCOMPARE(edit->isReadOnly(), qstrcmp(control.name, "edMass") == 0);
+    }
+}
+
+void MainWindowTest::window_data()
+{
+    QTest::addColumn<double>("ppi");
+    QTest::newRow("120 ppi") << 120.0;
+    QTest::newRow("96 ppi") << 96.0;
+    QTest::newRow("144 ppi") << 144.0;
+}
+
+void MainWindowTest::window()
+{
+    QFETCH(double, ppi);
+    TfMain window(ppi, kSeed);
+
+    QCOMPARE(window.objectName(), u"TfMain"_s);
+    QCOMPARE(window.windowTitle(), u"Tavrano"_s);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.centralWidget()->size(), QSize(Scaled(1083, ppi), Scaled(365, ppi)));
+    QCOMPARE(window.size(),
+        QSize(Scaled(1083, ppi), Scaled(365, ppi) + window.menuBar()->sizeHint().height()));
+    // The place on the screen is not scaled.
+    QCOMPARE(window.pos(), QPoint(177, 195));
+
+    const Qt::WindowFlags flags = window.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+
+    // Controls lie inside the content area, none on another, and stay put
+    // when the window is resized.
+    const auto controls
+        = window.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(controls.size(), qsizetype(std::size(kControls)));
+    for (QWidget* control : controls) {
+        QVERIFY2(window.centralWidget()->rect().contains(control->geometry()),
+            qPrintable(control->objectName()));
+        for (QWidget* other : controls) {
+            QVERIFY2(other == control || !other->geometry().intersects(control->geometry()),
+                qPrintable(control->objectName() + u' ' + other->objectName()));
+        }
+    }
+    QVERIFY(!window.centralWidget()->layout());
+    std::vector<QRect> before;
+    for (QWidget* control : controls)
+        before.push_back(control->geometry());
+    window.resize(window.size() * 3 / 2);
+    QTest::qWait(20);
+    window.resize(window.size() / 3);
+    QTest::qWait(20);
+    // Smaller than its content, which is cut off rather than squeezed.
+    QVERIFY(window.centralWidget()->width() < Scaled(1083, ppi));
+    QVERIFY(window.centralWidget()->height() < Scaled(365, ppi));
+    for (size_t i = 0; i < before.size(); ++i)
+        QCOMPARE(controls[qsizetype(i)]->geometry(), before[i]);
+}
+
+void MainWindowTest::menu()
+{
+    TfMain window(120, kSeed);
+    QCOMPARE(window.menuBar()->objectName(), u"mMenu"_s);
+
+    struct Item {
+        const char* menu;
+        const char* title;
+        QStringList items;
+        QStringList captions;
+    };
+    const Item expected[] = {
+        { "mExercise", "Exercise", { u"mExerciseNew"_s, u"mExerciseExit"_s },
+            { u"New"_s, u"Exit"_s } },
+        { "mOptions", "Options", { u"mOptionsQuestions"_s }, { u"Number of questions"_s } },
+        { "mHelp", "Help", { u"mHelpAbout"_s }, { u"About"_s } },
+    };
+    const QList<QAction*> menus = window.menuBar()->actions();
+    QCOMPARE(menus.size(), qsizetype(std::size(expected)));
+    for (qsizetype i = 0; i < menus.size(); ++i) {
+        QMenu* menu = menus[i]->menu();
+        QVERIFY(menu);
+        QCOMPARE(menu->objectName(), QString::fromLatin1(expected[i].menu));
+        QCOMPARE(menu->title(), QString::fromLatin1(expected[i].title));
+        const QList<QAction*> items = menu->actions();
+        QCOMPARE(items.size(), expected[i].items.size());
+        for (qsizetype j = 0; j < items.size(); ++j) {
+            QCOMPARE(items[j]->objectName(), expected[i].items[j]);
+            QCOMPARE(items[j]->text(), expected[i].captions[j]);
+            QVERIFY(items[j]->shortcut().isEmpty());
+            QVERIFY(!items[j]->isSeparator() && !items[j]->isCheckable());
+            QVERIFY(items[j]->isEnabled() && items[j]->isVisible());
+            QVERIFY(items[j]->icon().isNull());
+        }
+    }
+}
+
+void MainWindowTest::startState()
+{
+    auto window = Open();
+    QCOMPARE(FocusName(), u"btExercise"_s);
+    QCOMPARE(Button(*window)->text(), u"Start"_s);
+    QVERIFY(Button(*window)->isEnabled());
+    for (const Quantity& quantity : kQuantities) {
+        QLineEdit* edit = EditOf(*window, quantity.name);
+        QVERIFY(edit->text().isEmpty());
+        QCOMPARE(Base(edit), StyleBase(edit));
+        const bool mass = quantity.field == Field::edMass;
+        QCOMPARE(edit->isReadOnly(), mass);
+        QCOMPARE(bool(edit->focusPolicy() & Qt::TabFocus), !mass);
+    }
+    QVERIFY(EditOf(*window, "edEval")->text().isEmpty());
+
+    // The focused button takes the keyboard at once.
+    QTest::keyClick(Button(*window), Qt::Key_Space);
+    QCOMPARE(Button(*window)->text(), u"Answer"_s);
+}
+
+enum class Stage { Start, Question, TabStopBackOn, ExerciseDone };
+Q_DECLARE_METATYPE(Stage)
+
+void MainWindowTest::keyboardOrder_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<bool>("backward");
+    QTest::newRow("start, Tab") << Stage::Start << false;
+    QTest::newRow("start, Shift+Tab") << Stage::Start << true;
+    QTest::newRow("question, Tab") << Stage::Question << false;
+    QTest::newRow("question, Shift+Tab") << Stage::Question << true;
+    QTest::newRow("tab stop off and on, Tab") << Stage::TabStopBackOn << false;
+    QTest::newRow("exercise done, Tab") << Stage::ExerciseDone << false;
+    QTest::newRow("exercise done, Shift+Tab") << Stage::ExerciseDone << true;
+}
+
+void MainWindowTest::keyboardOrder()
+{
+    QFETCH(Stage, stage);
+    QFETCH(bool, backward);
+    auto window = Open();
+
+    QStringList stops = kKeyboardOrder;
+    switch (stage) {
+    case Stage::Start:
+        break;
+    case Stage::Question:
+        QTest::mouseClick(Button(*window), Qt::LeftButton);
+        for (const QString& given : GivenFields(window->controller().CurrentQuestion()))
+            stops.removeOne(given);
+        break;
+    case Stage::TabStopBackOn:
+        window->SetFieldTabStop(Field::edVelocityT, false);
+        window->SetFieldTabStop(Field::edVelocityT, true);
+        break;
+    case Stage::ExerciseDone:
+        FinishExercise(*window);
+        QVERIFY(!Button(*window)->isEnabled());
+        // The summary box has been closed; the desktop gives the keyboard back
+        // to the window.
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        for (const QString& given : GivenFields(window->controller().CurrentQuestion()))
+            stops.removeOne(given);
+        stops.removeOne(u"btExercise"_s);
+        break;
+    }
+
+    // From wherever the focus is, a round through every stop comes back to it.
+    const QString start = FocusName();
+    QVERIFY2(stops.contains(start), qPrintable(start));
+    QStringList expected;
+    const qsizetype at = stops.indexOf(start);
+    for (qsizetype step = 1; step <= stops.size(); ++step) {
+        const qsizetype next = backward ? at - step : at + step;
+        expected << stops[(next % stops.size() + stops.size()) % stops.size()];
+    }
+    QStringList visited;
+    for (qsizetype step = 0; step < stops.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+            backward ? Qt::ShiftModifier : Qt::NoModifier);
+        visited << FocusName();
+    }
+    QCOMPARE(visited, expected);
+}
+
+void MainWindowTest::oneQuestion()
+{
+    auto window = Open();
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    QCOMPARE(Button(*window)->text(), u"Answer"_s);
+
+    const tavrano::TQuestion& question = window->controller().CurrentQuestion();
+    const QStringList given = GivenFields(question) << u"edMass"_s;
+    const double correct[] = { question.rRadius, question.rCircumference, question.rVelocityA,
+        question.rVelocityT, question.rPeriod, question.rFrequency, question.rMass,
+        question.rAcceleration, question.rForceC, question.rEnergy };
+    auto correctOf
+        = [&](const Quantity& quantity) { return correct[static_cast<size_t>(quantity.field)]; };
+
+    for (const Quantity& quantity : kQuantities) {
+        QLineEdit* edit = EditOf(*window, quantity.name);
+        if (given.contains(QString::fromLatin1(quantity.name))) {
+            QCOMPARE(
+                edit->text(), QString::fromStdString(tavrano::NumberText(correctOf(quantity))));
+            QVERIFY(edit->isReadOnly());
+            QVERIFY(!(edit->focusPolicy() & Qt::TabFocus));
+            QCOMPARE(Base(edit), QColor(255, 251, 240));
+        } else {
+            QVERIFY(edit->text().isEmpty());
+            QVERIFY(!edit->isReadOnly());
+            QCOMPARE(Base(edit), StyleBase(edit));
+        }
+    }
+    const QString answeredCircle = question.iCircleGiven > 0 ? u"edCircumference"_s : u"edRadius"_s;
+    QCOMPARE(FocusName(), answeredCircle);
+
+    // Answers typed field by field along the keyboard order, all right but
+    // the energy.
+    QStringList typedInto;
+    while (FocusName() != u"edEval"_s) {
+        const Quantity* quantity = nullptr;
+        for (const Quantity& candidate : kQuantities) {
+            if (FocusName() == QString::fromLatin1(candidate.name))
+                quantity = &candidate;
+        }
+        QVERIFY2(quantity, qPrintable(FocusName()));
+        const std::string answer
+            = quantity->field == Field::edEnergy ? "1" : tavrano::RFormat(correctOf(*quantity), 2);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(answer));
+        typedInto << FocusName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(typedInto.size(), 7);
+
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    for (const Quantity& quantity : kQuantities) {
+        QLineEdit* edit = EditOf(*window, quantity.name);
+        const QString name = QString::fromLatin1(quantity.name);
+        if (quantity.field == Field::edEnergy) {
+            QCOMPARE(edit->text(), QString::fromStdString(tavrano::RFormat(question.rEnergy, 2)));
+            QCOMPARE(Base(edit), QColor(255, 0, 0));
+        } else if (given.contains(name)) {
+            QCOMPARE(Base(edit), QColor(255, 251, 240));
+        } else {
+            QCOMPARE(
+                edit->text(), QString::fromStdString(tavrano::RFormat(correctOf(quantity), 2)));
+            QCOMPARE(Base(edit), StyleBase(edit));
+        }
+    }
+    QCOMPARE(EditOf(*window, "edEval")->text(),
+        u"Question 1/10: One or more of your answers are false!"_s);
+    QCOMPARE(Button(*window)->text(), u"Question"_s);
+    QCOMPARE(window->controller().iCorrect(), 0);
+}
+
+enum class Change { Type, Backspace, Delete, Cut, Paste };
+Q_DECLARE_METATYPE(Change)
+
+void MainWindowTest::givenFieldCannotBeChanged_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::newRow("typing") << Change::Type;
+    QTest::newRow("Backspace") << Change::Backspace;
+    QTest::newRow("Delete") << Change::Delete;
+    QTest::newRow("cut") << Change::Cut;
+    QTest::newRow("paste") << Change::Paste;
+}
+
+void MainWindowTest::givenFieldCannotBeChanged()
+{
+    QFETCH(Change, change);
+    auto window = Open();
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    QLineEdit* mass = EditOf(*window, "edMass");
+    const QString shown = mass->text();
+    QVERIFY(!shown.isEmpty());
+
+    QTest::mouseClick(mass, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), mass);
+    mass->selectAll();
+    QApplication::clipboard()->setText(u"42"_s);
+    switch (change) {
+    case Change::Type:
+        QTest::keyClicks(mass, u"9"_s);
+        break;
+    case Change::Backspace:
+        QTest::keyClick(mass, Qt::Key_Backspace);
+        break;
+    case Change::Delete:
+        QTest::keyClick(mass, Qt::Key_Delete);
+        break;
+    case Change::Cut:
+        QTest::keySequence(mass, QKeySequence::Cut);
+        break;
+    case Change::Paste:
+        QTest::keySequence(mass, QKeySequence::Paste);
+        break;
+    }
+    QCOMPARE(mass->text(), shown);
+}
+
+void MainWindowTest::givenFieldCanBeSelectedAndCopied()
+{
+    auto window = Open();
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    const QString givenName = GivenFields(window->controller().CurrentQuestion()).front();
+    QLineEdit* given = window->findChild<QLineEdit*>(givenName);
+
+    // Passed over by Tab, yet a click puts the focus into it.
+    QTest::mouseClick(given, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), given);
+    QTest::keySequence(given, QKeySequence::SelectAll);
+    QCOMPARE(given->selectedText(), given->text());
+    QApplication::clipboard()->clear();
+    QTest::keySequence(given, QKeySequence::Copy);
+    QCOMPARE(QApplication::clipboard()->text(), given->text());
+}
+
+void MainWindowTest::tabSelectsWholeTextOfRedField()
+{
+    auto window = Open();
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    QLineEdit* energy = EditOf(*window, "edEnergy");
+    QCOMPARE(Base(energy), QColor(255, 0, 0));
+
+    EditOf(*window, "edAcceleration")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), energy);
+    QCOMPARE(energy->selectedText(), energy->text());
+
+    // A red field stays editable: typing replaces the correct value shown.
+    QTest::keyClicks(energy, u"7"_s);
+    QCOMPARE(energy->text(), u"7"_s);
+
+    EditOf(*window, "edEval")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), energy);
+    QCOMPARE(energy->selectedText(), u"7"_s);
+}
+
+void MainWindowTest::enterDoesNotPressButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter);
+}
+
+void MainWindowTest::enterDoesNotPressButton()
+{
+    QFETCH(int, key);
+    auto window = Open();
+    QTest::keyClick(Button(*window), Qt::Key_Space);
+    QCOMPARE(Button(*window)->text(), u"Answer"_s);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QTest::keyClick(EditOf(*window, "edEval"), Qt::Key(key));
+    QCOMPARE(Button(*window)->text(), u"Answer"_s);
+    QVERIFY(EditOf(*window, "edEval")->text().isEmpty());
+}
+
+void MainWindowTest::longTextKeptWhole()
+{
+    // The fields have no length limit of their own.
+    TfMain window(120, kSeed);
+    const std::string text(100000, '7');
+    window.SetFieldText(Field::edForceC, text);
+    QCOMPARE(window.GetFieldText(Field::edForceC), text);
+    QLineEdit* edit = EditOf(window, "edForceC");
+    edit->end(false);
+    QTest::keyClicks(edit, u"12"_s);
+    QCOMPARE(edit->text().size(), qsizetype(text.size() + 2));
+}
+
+void MainWindowTest::writtenTextsFitTheirFields_data()
+{
+    window_data();
+}
+
+void MainWindowTest::writtenTextsFitTheirFields()
+{
+    // The verdict and the correct values are shown whole, also where the
+    // desktop font runs wider than the one the layout was drawn with.
+    QFETCH(double, ppi);
+    auto window = Open(ppi);
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    QVERIFY(!EditOf(*window, "edEval")->text().isEmpty());
+    for (auto* edit : window->centralWidget()->findChildren<QLineEdit*>()) {
+        const double room = edit->width() - 8;
+        QVERIFY2(QFontMetricsF(edit->font()).horizontalAdvance(edit->text()) <= room,
+            qPrintable(edit->objectName() + u": "_s + edit->text()));
+        QCOMPARE(edit->cursorPosition(), 0);
+    }
+}
+
+void MainWindowTest::backgrounds_data()
+{
+    QTest::addColumn<tavrano::TColor>("color");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("cream") << tavrano::clCream << QColor(255, 251, 240);
+    QTest::newRow("red") << tavrano::clRed << QColor(255, 0, 0);
+}
+
+void MainWindowTest::backgrounds()
+{
+    QFETCH(tavrano::TColor, color);
+    QFETCH(QColor, expected);
+    TfMain window(120, kSeed);
+    for (const Quantity& quantity : kQuantities) {
+        QLineEdit* edit = EditOf(window, quantity.name);
+        const QColor text = edit->palette().color(QPalette::Text);
+        const QColor styleBase = StyleBase(edit);
+
+        window.SetFieldColor(quantity.field, color);
+        QCOMPARE(Base(edit), expected);
+        QCOMPARE(edit->palette().color(QPalette::Inactive, QPalette::Base), expected);
+        QCOMPARE(edit->palette().color(QPalette::Text), text);
+
+        window.SetFieldColor(quantity.field, tavrano::clDefault);
+        QCOMPARE(Base(edit), styleBase);
+        QCOMPARE(edit->palette().color(QPalette::Text), text);
+    }
+}
+
+void MainWindowTest::defaultBackgroundFollowsTheme()
+{
+    TfMain window(120, kSeed);
+    window.SetFieldColor(Field::edPeriod, tavrano::clRed);
+    window.SetFieldColor(Field::edPeriod, tavrano::clDefault);
+
+    const QPalette original = QApplication::palette();
+    QPalette theme = original;
+    theme.setColor(QPalette::Base, QColor(30, 30, 40));
+    QApplication::setPalette(theme);
+    QCoreApplication::sendPostedEvents();
+    const QColor followed = Base(EditOf(window, "edPeriod"));
+    QApplication::setPalette(original);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(followed, QColor(30, 30, 40));
+}
+
+void MainWindowTest::accessibleNames_data()
+{
+    QTest::addColumn<int>("index");
+    for (int index = 0; index < int(std::size(kQuantities)); ++index)
+        QTest::newRow(kQuantities[index].name) << index;
+}
+
+void MainWindowTest::accessibleNames()
+{
+    QFETCH(int, index);
+    const Quantity& quantity = kQuantities[index];
+    TfMain window(120, kSeed);
+    QLineEdit* edit = EditOf(window, quantity.name);
+    auto* label = window.findChild<QLabel*>(QString::fromLatin1(quantity.label));
+    QCOMPARE(label->buddy(), edit);
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(quantity.accessibleName));
+    bool labelled = false;
+    for (const auto& relation : accessible->relations(QAccessible::Label))
+        labelled = labelled || relation.first->object() == label;
+    QVERIFY(labelled);
+}
+
+void MainWindowTest::accessibleDescriptions_data()
+{
+    QTest::addColumn<tavrano::TColor>("color");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("cream") << tavrano::clCream << u"given value"_s;
+    QTest::newRow("red") << tavrano::clRed << u"wrong; the correct value is shown"_s;
+    QTest::newRow("default after red") << tavrano::clDefault << QString();
+}
+
+void MainWindowTest::accessibleDescriptions()
+{
+    QFETCH(tavrano::TColor, color);
+    QFETCH(QString, description);
+    TfMain window(120, kSeed);
+    for (const Quantity& quantity : kQuantities) {
+        QAccessibleInterface* accessible
+            = QAccessible::queryAccessibleInterface(EditOf(window, quantity.name));
+        QVERIFY(accessible->text(QAccessible::Description).isEmpty());
+        window.SetFieldColor(quantity.field, tavrano::clRed);
+        window.SetFieldColor(quantity.field, color);
+        QCOMPARE(accessible->text(QAccessible::Description), description);
+    }
+}
+
+void MainWindowTest::separators_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<char>("decimal");
+    QTest::addColumn<char>("thousands");
+    QTest::newRow("en_US") << u"en_US"_s << '.' << ',';
+    QTest::newRow("de_DE") << u"de_DE"_s << ',' << '.';
+    // U+202F, the narrow no-break space, is taken as the blank.
+    QTest::newRow("fr_FR") << u"fr_FR"_s << ',' << ' ';
+    // U+2019, the right single quotation mark, has no one-character stand-in.
+    QTest::newRow("de_CH") << u"de_CH"_s << '.' << ',';
+    QTest::newRow("ru_RU, no-break space") << u"ru_RU"_s << ',' << ' ';
+    QTest::newRow("ar_EG, Arabic separators") << u"ar_EG"_s << ',' << '\'';
+}
+
+void MainWindowTest::separators()
+{
+    QFETCH(QString, locale);
+    QFETCH(char, decimal);
+    QFETCH(char, thousands);
+    const tavrano::NumberFormat format = tavrano::NumberFormatOf(QLocale(locale));
+    QCOMPARE(format.decimalSeparator, decimal);
+    QCOMPARE(format.thousandsSeparator, thousands);
+}
+
+void MainWindowTest::localeChangeFollowed()
+{
+    auto window = Open();
+    QCOMPARE(tavrano::CurrentNumberFormat().decimalSeparator, '.');
+
+    // What Qt does when the desktop announces new regional settings.
+    QLocale::setDefault(QLocale(u"de_DE"_s));
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(qApp, &change);
+    QCOMPARE(tavrano::CurrentNumberFormat().decimalSeparator, ',');
+    QCOMPARE(tavrano::CurrentNumberFormat().thousandsSeparator, '.');
+
+    // The next answer is read with the new separator.
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    QLineEdit* energy = EditOf(*window, "edEnergy");
+    QTest::keyClicks(energy,
+        QString::fromStdString(
+            tavrano::RFormat(window->controller().CurrentQuestion().rEnergy, 2)));
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    QCOMPARE(Base(energy), StyleBase(energy));
+
+    QLocale::setDefault(QLocale(u"en_US"_s));
+    QApplication::sendEvent(qApp, &change);
+    QCOMPARE(tavrano::CurrentNumberFormat().decimalSeparator, '.');
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow-test.moc"
