@@ -1,0 +1,52 @@
+#pragma once
+
+// Answers every modal box of the program as a pupil who reads it and clicks
+// "&OK", for as long as it lives; it counts the boxes by their icon.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+
+namespace tavrano::soak {
+
+class ModalAnswerer : public QObject {
+public:
+    int errorBoxes = 0;
+    int informationBoxes = 0;
+    // Runs on every box just before it is answered.
+    std::function<void(QMessageBox*)> onBox;
+
+    ModalAnswerer()
+    {
+        connect(&poll_, &QTimer::timeout, this, &ModalAnswerer::AnswerOpenBox);
+        poll_.start(1);
+    }
+
+private:
+    void AnswerOpenBox()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        // Clicking hides the box at once, so each box is answered once.
+        if (!box || !box->isVisible())
+            return;
+        if (box->icon() == QMessageBox::Critical)
+            ++errorBoxes;
+        else
+            ++informationBoxes;
+        if (onBox)
+            onBox(box);
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == QStringLiteral("&OK")) {
+                button->click();
+                return;
+            }
+        }
+    }
+
+    QTimer poll_;
+};
+
+} // namespace tavrano::soak
