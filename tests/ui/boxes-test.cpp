@@ -2,134 +2,20 @@
 #include "boxes.h"
 #include "eventguard.h"
 
-#include <QAbstractButton>
-#include <QApplication>
+#include "boxdriver.h"
+
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QProcess>
-#include <QPushButton>
-#include <QScreen>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
-#include <algorithm>
-#include <functional>
 #include <stdexcept>
 
 using namespace tavrano;
-
-namespace {
-
-// How a test answers a box, as a user would.
-enum class Answer { ClickOk, Enter, Escape, CloseBox };
-
-// Runs `answer` on the modal box as soon as it is open and active. A box that is still
-// open a while after the answer is closed by force, so that a fault shows as
-// a failed check instead of a hang; `closedByForce` tells.
-struct ModalAnswer {
-    bool closedByForce = false;
-    bool opened = false;
-
-    void Arm(std::function<void(QWidget*)> answer)
-    {
-        auto* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, answer] {
-            // Keys go where a user's would only once the box is active.
-            QWidget* box = QApplication::activeModalWidget();
-            if (!box || box != QApplication::activeWindow())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            opened = true;
-            answer(box);
-            QTimer::singleShot(2000, box, [this, box = QPointer<QWidget>(box)] {
-                if (auto* dialog = qobject_cast<QDialog*>(box.data());
-                    dialog && dialog->isVisible()) {
-                    closedByForce = true;
-                    dialog->done(QDialog::Rejected);
-                }
-            });
-        });
-        poll->start(5);
-    }
-};
-
-QAbstractButton* ButtonWithText(QWidget* box, const QString& text)
-{
-    for (auto* button : box->findChildren<QAbstractButton*>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
-
-void Give(QWidget* box, Answer answer)
-{
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : box;
-    switch (answer) {
-    case Answer::ClickOk:
-        QTest::mouseClick(ButtonWithText(box, QStringLiteral("&OK")), Qt::LeftButton);
-        break;
-    case Answer::Enter:
-        QTest::keyClick(target, Qt::Key_Return);
-        break;
-    case Answer::Escape:
-        QTest::keyClick(target, Qt::Key_Escape);
-        break;
-    case Answer::CloseBox:
-        box->close();
-        break;
-    }
-}
-
-QStringList ButtonTexts(QMessageBox* box)
-{
-    // In the order the user sees them, left to right.
-    auto buttons = box->buttons();
-    std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) {
-        return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
-    });
-    QStringList texts;
-    for (auto* button : buttons)
-        texts << button->text();
-    return texts;
-}
-
-// What a test reads from an open message box.
-struct SeenBox {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;
-    QString defaultButton;
-    Qt::TextFormat format = Qt::AutoText;
-    QRect geometry;
-    QRect screen;
-
-    void Read(QWidget* widget)
-    {
-        auto* box = qobject_cast<QMessageBox*>(widget);
-        QVERIFY(box);
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        buttons = ButtonTexts(box);
-        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
-        format = box->textFormat();
-        geometry = box->frameGeometry();
-        screen = box->screen()->availableGeometry();
-    }
-};
-
-const QString kReportTail = QStringLiteral(
-    "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
-
-} // namespace
+using namespace boxdriver;
 
 class BoxesTest : public QObject {
     Q_OBJECT

@@ -1,50 +1,70 @@
 // Opens the error box in a process of its own, so that a test can watch the
-// box end the program. The argument says how the box is answered:
-//   ok      presses "&OK"; the program goes on
-//   abort   presses "Abort"
-//   nested  fails again while the box is open
-// It prints the box's title, and "continued" if the failure returned.
+// box end the program. The argument says how:
+//   ok      a failure; "&OK" is pressed and the program goes on
+//   abort   a failure; "Abort" is pressed
+//   nested  a failure, and a second one while its box is open
+//   window  "Answer" in the window with a text that is not a number in
+//           edForceC; "Abort" is pressed
+// It prints the box's title, and "continued" once the failure has returned.
 
 #include "eventguard.h"
+#include "mainwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
 #include <stdexcept>
+
+namespace {
+
+bool AnswerErrorBox(const QString& mode)
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box)
+        return false;
+    std::printf("title:%s\n", box->windowTitle().toUtf8().constData());
+    std::fflush(stdout);
+    if (mode == u"nested") {
+        tavrano::RunGuarded(nullptr, [] { throw std::runtime_error("Second failure"); });
+        return true;
+    }
+    const QString caption = mode == u"ok" ? QStringLiteral("&OK") : QStringLiteral("Abort");
+    for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == caption)
+            button->click();
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
-    auto answer = [mode] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return false;
-        std::printf("title:%s\n", box->windowTitle().toUtf8().constData());
-        std::fflush(stdout);
-        if (mode == u"nested") {
-            tavrano::RunGuarded(nullptr, [] { throw std::runtime_error("Second failure"); });
-            return true;
-        }
-        const QString caption = mode == u"abort" ? QStringLiteral("Abort") : QStringLiteral("&OK");
-        for (QAbstractButton* button : box->buttons()) {
-            if (button->text() == caption)
-                button->click();
-        }
-        return true;
-    };
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-        if (answer())
+        if (AnswerErrorBox(mode))
             poll.stop();
     });
     poll.start(10);
 
-    tavrano::RunGuarded(nullptr, [] { throw std::runtime_error("First failure"); });
+    if (mode == u"window") {
+        TfMain window(120.0, 1);
+        window.show();
+        auto* button = window.findChild<QPushButton*>(QStringLiteral("btExercise"));
+        button->click();
+        window.findChild<QLineEdit*>(QStringLiteral("edForceC"))->setText(QStringLiteral("abc"));
+        button->click();
+    } else {
+        tavrano::RunGuarded(nullptr, [] { throw std::runtime_error("First failure"); });
+    }
     std::printf("continued\n");
     return 3;
 }
