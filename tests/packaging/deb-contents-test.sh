@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The package's control fields, and the files a desktop needs to list, show
+# and start the program, each where the desktop looks for it.
+# usage: deb-contents-test.sh PACKAGE.deb
+set -euo pipefail
+
+deb=$1
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = tavrano ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = 1.0.0 ] || fail "Version is '$(field Version)', not 1.0.0"
+# Dependencies computed from the binary name the libraries it links.
+for library in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
+    field Depends | tr ',' '\n' | awk '{ print $1 }' | grep -qxF "$library" ||
+        fail "Depends lacks $library: $(field Depends)"
+done
+
+dpkg-deb -x "$deb" "$root"
+entry=$root/usr/share/applications/tavrano.desktop
+[ -f "$entry" ] || fail "no desktop entry at usr/share/applications/tavrano.desktop"
+key() { sed -n "s/^$1=//p" "$entry" | head -n 1; }
+
+executable=$(key Exec | cut -d ' ' -f 1)
+program=$root/usr/bin/$executable
+if [ -x "$program" ] && file -b "$program" | grep -q '^ELF'; then :; else
+    fail "Exec=$executable is no executable program in usr/bin"
+fi
+
+icon=$(key Icon)
+hicolor=$root/usr/share/icons/hicolor
+for size in 16 20 24 32 40 48 128 256; do
+    image=$hicolor/${size}x${size}/apps/$icon.png
+    description=$(file -b "$image" 2>/dev/null || true)
+    case "$description" in
+    "PNG image data, $size x $size, 8-bit/color RGBA"*) ;;
+    *) fail "Icon=$icon at $size px: ${description:-missing} ($image)" ;;
+    esac
+done
+file -b "$hicolor/scalable/apps/$icon.svg" | grep -q 'SVG' || fail "Icon=$icon has no scalable SVG"
+
+# The metainfo is checked together with the desktop entry it launches.
+appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "package contents as expected"
