@@ -77,7 +77,7 @@ bench-startup: build
 # The window at 96 and 120 pixels per inch, at the start and with a wrong
 # answer marked, on an Xvfb server of its own; PNGs in $(BUILD_DIR)/screenshots.
 screenshots: build
-	$(call install,xvfb x11-utils xdotool imagemagick)
+	$(call install,xvfb x11-utils xdotool imagemagick openbox)
 	scripts/screenshots.sh $(BUILD_DIR)/app/tavrano $(BUILD_DIR)/screenshots
 
 # Everything built with AddressSanitizer and UndefinedBehaviorSanitizer, the
