@@ -300,7 +300,7 @@ void MainWindowTest::window()
     QFETCH(double, ppi);
     TfMain window(ppi, kSeed);
 
-    QCOMPARE(window.objectName(), u"TfMain"_s);
+    QCOMPARE(window.objectName(), u"fMain"_s);
     QCOMPARE(window.windowTitle(), u"Tavrano"_s);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
