@@ -146,7 +146,9 @@ namespace {
 
     QPushButton* AddOkButton(QMessageBox& box)
     {
-        QPushButton* ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
+        // Buttons of one role keep the order in which they are added, on
+        // every desktop; the roles of the box's buttons are not read.
+        QPushButton* ok = box.addButton(QStringLiteral("&OK"), QMessageBox::ActionRole);
         box.setDefaultButton(ok);
         // The close box counts as the escape button.
         box.setEscapeButton(ok);
@@ -194,7 +196,7 @@ void ReportFailure(QWidget* parent, const QString& message)
             ApplicationTitle(QCoreApplication::applicationFilePath()),
             QString::fromStdString(text));
         AddOkButton(box);
-        QPushButton* abort = box.addButton(QStringLiteral("Abort"), QMessageBox::RejectRole);
+        QPushButton* abort = box.addButton(QStringLiteral("Abort"), QMessageBox::ActionRole);
         box.exec();
         if (box.clickedButton() == abort)
             EndProgram();
