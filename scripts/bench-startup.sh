@@ -5,7 +5,7 @@
 set -euo pipefail
 
 build=${1:?usage: $0 BUILD_DIR [RUNS]}
-runs=${2:-11}
+runs=${2:-21}
 source "$(dirname "$0")/xvfb.sh"
 trap xvfb_stop EXIT
 xvfb_start
