@@ -172,6 +172,8 @@ private slots:
     void menu();
 
     void startState();
+    void focusedButtonTakesKey_data();
+    void focusedButtonTakesKey();
     void keyboardOrder_data();
     void keyboardOrder();
     void oneQuestion();
@@ -278,7 +280,6 @@ void MainWindowTest::controls()
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QCOMPARE(button->text(), caption);
         QVERIFY(!button->isDefault());
-        QVERIFY(!button->autoDefault());
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         const bool evaluation = qstrcmp(control.name, "edEval") == 0;
         QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask,
@@ -397,9 +398,23 @@ void MainWindowTest::startState()
         QCOMPARE(bool(edit->focusPolicy() & Qt::TabFocus), !mass);
     }
     QVERIFY(EditOf(*window, "edEval")->text().isEmpty());
+}
 
-    // The focused button takes the keyboard at once.
-    QTest::keyClick(Button(*window), Qt::Key_Space);
+void MainWindowTest::focusedButtonTakesKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter);
+}
+
+void MainWindowTest::focusedButtonTakesKey()
+{
+    // The button that holds the focus at the start is pressed from the
+    // keyboard at once.
+    QFETCH(int, key);
+    auto window = Open();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(Button(*window)->text(), u"Answer"_s);
 }
 
@@ -640,7 +655,8 @@ void MainWindowTest::enterDoesNotPressButton()
     QCOMPARE(Button(*window)->text(), u"Answer"_s);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    QTest::keyClick(EditOf(*window, "edEval"), Qt::Key(key));
+    QTest::mouseClick(EditOf(*window, "edEval"), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(Button(*window)->text(), u"Answer"_s);
     QVERIFY(EditOf(*window, "edEval")->text().isEmpty());
 }
