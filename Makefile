@@ -82,7 +82,7 @@ screenshots: build
 
 # Everything built with AddressSanitizer and UndefinedBehaviorSanitizer, the
 # whole suite run. Leaks are suppressed only inside system libraries.
-SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
+SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
