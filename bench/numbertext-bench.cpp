@@ -16,40 +16,48 @@ namespace {
 
 using namespace tavrano;
 
-// Values like the ones the program shows and compares: short given values,
-// computed quantities with full digits, and a few across the whole range.
-std::vector<double> Values()
+// Values like the ones the exercise shows and compares: short given values
+// and computed quantities with all their digits.
+std::vector<double> Answers()
 {
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> quantity(0.04, 5000.0);
-    std::uniform_int_distribution<int> whole(1, 200);
-    std::uniform_int_distribution<int> exponent(-300, 300);
+    std::uniform_int_distribution<int> hundredths(4, 2500);
     std::vector<double> values;
-    for (int i = 0; i < 1024; ++i) {
-        switch (i % 4) {
-        case 0:
-            values.push_back(whole(random) / 100.0);
-            break;
-        case 3:
-            values.push_back(quantity(random) * std::pow(10.0, exponent(random)));
-            break;
-        default:
-            values.push_back(quantity(random));
-        }
-    }
+    for (int i = 0; i < 1024; ++i)
+        values.push_back(i % 3 == 0 ? hundredths(random) / 100.0 : quantity(random));
     return values;
 }
 
-const std::vector<double> kValues = Values();
+// Values over the whole range of doubles.
+std::vector<double> FullRange()
+{
+    std::mt19937_64 random(8);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-300, 300);
+    std::vector<double> values;
+    for (int i = 0; i < 1024; ++i)
+        values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+    return values;
+}
 
-std::vector<std::string> Texts(bool fullDigits)
+const std::vector<double> kAnswers = Answers();
+const std::vector<double> kFullRange = FullRange();
+
+// An answer as a pupil types or copies it: its general number text.
+std::vector<std::string> NumberTexts(const std::vector<double>& values)
 {
     std::vector<std::string> texts;
-    for (const double value : kValues) {
-        if (!fullDigits) {
-            texts.push_back(NumberText(value));
-            continue;
-        }
+    for (const double value : values)
+        texts.push_back(NumberText(value));
+    return texts;
+}
+
+// The 17 digits that keep every double.
+std::vector<std::string> FullTexts(const std::vector<double>& values)
+{
+    std::vector<std::string> texts;
+    for (const double value : values) {
         char text[32];
         texts.emplace_back(text,
             std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 16).ptr);
@@ -57,29 +65,27 @@ std::vector<std::string> Texts(bool fullDigits)
     return texts;
 }
 
-// What a pupil types or copies from a given value, and the 17 digits that
-// keep every double.
-const std::vector<std::string> kShortTexts = Texts(false);
-const std::vector<std::string> kFullTexts = Texts(true);
+const std::vector<std::string> kAnswerTexts = NumberTexts(kAnswers);
+const std::vector<std::string> kFullRangeTexts = FullTexts(kFullRange);
 
-void BM_NumberText(benchmark::State& state)
+void NumberTextOn(benchmark::State& state, const std::vector<double>& values)
 {
     for (auto _ : state)
-        for (const double value : kValues)
+        for (const double value : values)
             benchmark::DoNotOptimize(NumberText(value));
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kValues.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
 }
 
-void BM_ToChars17(benchmark::State& state)
+void ToChars17On(benchmark::State& state, const std::vector<double>& values)
 {
     char text[32];
     for (auto _ : state)
-        for (const double value : kValues) {
+        for (const double value : values) {
             benchmark::DoNotOptimize(
                 std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 16));
             benchmark::ClobberMemory();
         }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kValues.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
 }
 
 void ParseNumberOn(benchmark::State& state, const std::vector<std::string>& texts)
@@ -101,12 +107,18 @@ void FromCharsOn(benchmark::State& state, const std::vector<std::string>& texts)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(texts.size()));
 }
 
-BENCHMARK(BM_NumberText);
-BENCHMARK(BM_ToChars17);
-BENCHMARK_CAPTURE(ParseNumberOn, ShortTexts, kShortTexts);
-BENCHMARK_CAPTURE(FromCharsOn, ShortTexts, kShortTexts);
-BENCHMARK_CAPTURE(ParseNumberOn, FullTexts, kFullTexts);
-BENCHMARK_CAPTURE(FromCharsOn, FullTexts, kFullTexts);
+// Each measurement is the median of five, which shrugs off a busy machine.
+#define TAVRANO_BENCH(function, inputs, values)                                                    \
+    BENCHMARK_CAPTURE(function, inputs, values)->Repetitions(5)->ReportAggregatesOnly()
+
+TAVRANO_BENCH(NumberTextOn, Answers, kAnswers);
+TAVRANO_BENCH(ToChars17On, Answers, kAnswers);
+TAVRANO_BENCH(NumberTextOn, FullRange, kFullRange);
+TAVRANO_BENCH(ToChars17On, FullRange, kFullRange);
+TAVRANO_BENCH(ParseNumberOn, Answers, kAnswerTexts);
+TAVRANO_BENCH(FromCharsOn, Answers, kAnswerTexts);
+TAVRANO_BENCH(ParseNumberOn, FullRange, kFullRangeTexts);
+TAVRANO_BENCH(FromCharsOn, FullRange, kFullRangeTexts);
 
 // Keeps the time of every run, by name, besides printing it.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -119,8 +131,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                times[run.run_name.function_name] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -147,10 +159,13 @@ int main(int argc, char** argv)
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nRatios (goal: at most 1.5):\n");
-    reporter.PrintRatio("BM_NumberText", "BM_ToChars17");
-    reporter.PrintRatio("ParseNumberOn/ShortTexts", "FromCharsOn/ShortTexts");
-    reporter.PrintRatio("ParseNumberOn/FullTexts", "FromCharsOn/FullTexts");
+    std::printf("\nRatios of the medians (goal: at most 1.5):\n");
+    for (const char* inputs : { "Answers", "FullRange" }) {
+        reporter.PrintRatio(
+            std::string("NumberTextOn/") + inputs, std::string("ToChars17On/") + inputs);
+        reporter.PrintRatio(
+            std::string("ParseNumberOn/") + inputs, std::string("FromCharsOn/") + inputs);
+    }
     benchmark::Shutdown();
     return 0;
 }

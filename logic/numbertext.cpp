@@ -2,6 +2,7 @@
 
 #include "nearestdouble.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -25,33 +26,116 @@ namespace {
         int exponent;
     };
 
+    // Reads std::to_chars's scientific text with 16 decimals, d.dddddddddddddddde±xx,
+    // into the digits.
+    void ReadScientific(const char* text, const char* end, Digits& digits)
+    {
+        digits.digit[0] = text[0];
+        std::memcpy(digits.digit + 1, text + 2, 16);
+        int exponent = 0;
+        for (const char* p = text + 20; p != end; ++p)
+            exponent = exponent * 10 + (*p - '0');
+        digits.exponent = text[19] == '-' ? -exponent : exponent;
+    }
+
+    // Rounds the digits to `count`, up when `roundUp`, down otherwise.
+    void RoundDigits(Digits& digits, int count, bool roundUp)
+    {
+        if (!roundUp)
+            return;
+        int i = count - 1;
+        while (i >= 0 && digits.digit[i] == '9')
+            digits.digit[i--] = '0';
+        if (i >= 0) {
+            ++digits.digit[i];
+        } else {
+            digits.digit[0] = '1';
+            ++digits.exponent;
+        }
+    }
+
+    constexpr uint64_t kPowersOfTen[] = { 1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000,
+        100'000'000, 1'000'000'000, 10'000'000'000, 100'000'000'000, 1'000'000'000'000,
+        10'000'000'000'000, 100'000'000'000'000, 1'000'000'000'000'000, 10'000'000'000'000'000,
+        100'000'000'000'000'000 };
+
+    // The 17 significant digits of a magnitude as an integer and the decimal
+    // exponent of the first, exact with 128-bit integers for magnitudes from
+    // 10^-11 to 10^17, which hold every value the exercise shows; nothing
+    // for others.
+    std::optional<std::pair<uint64_t, int>> SeventeenDigits(double magnitude)
+    {
+        __extension__ typedef unsigned __int128 u128;
+        const uint64_t bits = std::bit_cast<uint64_t>(magnitude);
+        const int biased = static_cast<int>(bits >> 52);
+        if (biased == 0 || biased == 2047)
+            return std::nullopt;
+        // magnitude = mantissa × 2^binary exactly.
+        const uint64_t mantissa = (bits & ((uint64_t { 1 } << 52) - 1)) | uint64_t { 1 } << 52;
+        const int binary = biased - 1075;
+        // floor(log10(2) × (binary + 52)), or one less than the decimal exponent.
+        int e = ((binary + 52) * 78913) >> 18;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            // The magnitude × 10^p = mantissa × 5^p × 2^(binary + p).
+            const int p = 16 - e;
+            if (p < 0 || p > detail::kMaxExactFive)
+                return std::nullopt;
+            const u128 product = u128 { mantissa } * detail::kPowersOfFive.power[p];
+            const int shift = binary + p;
+            u128 whole = product;
+            bool roundUp = false;
+            if (shift >= 0) {
+                whole = product << shift;
+            } else if (shift > -128) {
+                whole = product >> -shift;
+                const u128 rest = product - (whole << -shift);
+                const u128 half = u128 { 1 } << (-shift - 1);
+                roundUp = rest > half || (rest == half && (whole & 1) == 1);
+            } else {
+                return std::nullopt;
+            }
+            if (whole < kPowersOfTen[16]) {
+                --e;
+                continue;
+            }
+            if (whole >= kPowersOfTen[17]) {
+                ++e;
+                continue;
+            }
+            uint64_t digits = static_cast<uint64_t>(whole) + roundUp;
+            if (digits == kPowersOfTen[17]) {
+                digits = kPowersOfTen[16];
+                ++e;
+            }
+            return std::pair { digits, e };
+        }
+        return std::nullopt;
+    }
+
     // The exact value rounded to 17 significant digits with halves to even,
-    // then those 17 digits rounded to `count` with halves away from zero.
+    // then those 17 digits rounded to `count` (2 to 15) with halves away from
+    // zero.
     Digits RoundedDigits(double magnitude, int count)
     {
-        // d.dddddddddddddddde±x: the 17 digits rounded from the exact binary value.
-        char text[32];
-        const auto end
-            = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 16)
-                  .ptr;
         Digits result;
-        result.digit[0] = text[0];
-        std::memcpy(result.digit + 1, text + 2, 16);
-        int exponent = 0;
-        std::from_chars(text + 20, end, exponent);
-        result.exponent = text[19] == '-' ? -exponent : exponent;
-
-        if (count < 17 && result.digit[count] >= '5') {
-            int i = count - 1;
-            while (i >= 0 && result.digit[i] == '9')
-                result.digit[i--] = '0';
-            if (i >= 0) {
-                ++result.digit[i];
-            } else {
-                result.digit[0] = '1';
+        if (const auto seventeen = SeventeenDigits(magnitude)) {
+            const uint64_t unit = kPowersOfTen[17 - count];
+            uint64_t rounded = (seventeen->first + unit / 2) / unit;
+            result.exponent = seventeen->second;
+            if (rounded == kPowersOfTen[count]) {
+                rounded /= 10;
                 ++result.exponent;
             }
+            std::to_chars(result.digit, result.digit + count, rounded);
+            return result;
         }
+        // d.dddddddddddddddde±xx: the 17 digits rounded from the exact value.
+        char text[32];
+        const char* end
+            = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 16)
+                  .ptr;
+        ReadScientific(text, end, result);
+        RoundDigits(result, count, result.digit[count] >= '5');
         return result;
     }
 
@@ -87,10 +171,45 @@ namespace {
         return c >= '0' && c <= '9';
     }
 
-    const char* SkipDigits(const char* p, const char* end)
+    // Eight ASCII digits in one little-endian word, first digit lowest.
+    bool AreEightDigits(uint64_t chunk)
     {
-        while (p != end && IsDigit(*p))
-            ++p;
+        return ((chunk & 0xF0F0F0F0F0F0F0F0u)
+                   | (((chunk + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4))
+            == 0x3333333333333333u;
+    }
+
+    uint64_t EightDigitsValue(uint64_t chunk)
+    {
+        chunk -= 0x3030303030303030u;
+        // Pairs of digits in every other byte, then the four pairs combined.
+        chunk = chunk * 10 + (chunk >> 8);
+        const uint64_t mask = 0x000000FF000000FFu;
+        chunk = ((chunk & mask) * (100 + (1'000'000ull << 32))
+                    + ((chunk >> 16) & mask) * (1 + (10'000ull << 32)))
+            >> 32;
+        return chunk & 0xFFFFFFFFu;
+    }
+
+    // Appends the digits from p on to the mantissa, eight at a time where it
+    // can; past 19 significant digits the mantissa wraps and is not used.
+    const char* ReadDigits(const char* p, const char* end, uint64_t& mantissa)
+    {
+        // A local copy, since a store through the reference could change *p.
+        uint64_t value = mantissa;
+        if constexpr (std::endian::native == std::endian::little) {
+            while (end - p >= 8) {
+                uint64_t chunk;
+                std::memcpy(&chunk, p, 8);
+                if (!AreEightDigits(chunk))
+                    break;
+                value = value * 100'000'000 + EightDigitsValue(chunk);
+                p += 8;
+            }
+        }
+        for (; p != end && IsDigit(*p); ++p)
+            value = value * 10 + static_cast<uint64_t>(*p - '0');
+        mantissa = value;
         return p;
     }
 
@@ -125,14 +244,10 @@ namespace {
         bool nonZeroAfter = false;
         for (size_t i = 20; i < digits.size() && !nonZeroAfter; ++i)
             nonZeroAfter = digits[i] != '0';
-        int scale = static_cast<int>(digits.size()) - 19;
-        if (next > '5' || (next == '5' && (nonZeroAfter || mantissa % 2 == 1))) {
-            if (++mantissa == 10'000'000'000'000'000'000u) {
-                mantissa /= 10;
-                ++scale;
-            }
-        }
-        return { mantissa, scale };
+        // A carry out of 19 nines gives 10^19, which still fits.
+        if (next > '5' || (next == '5' && (nonZeroAfter || mantissa % 2 == 1)))
+            ++mantissa;
+        return { mantissa, static_cast<int>(digits.size()) - 19 };
     }
 
     // The value of a trimmed text with "." as the point, or nothing when it is
@@ -161,19 +276,16 @@ namespace {
         const char* const number = p;
         uint64_t mantissa = 0;
         const char* const wholeStart = SkipZeros(p, end);
-        for (p = wholeStart; p != end && IsDigit(*p); ++p)
-            mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+        p = ReadDigits(wholeStart, end, mantissa);
         const std::string_view whole(wholeStart, static_cast<size_t>(p - wholeStart));
         std::string_view fraction;
         int fractionDigits = 0;
         if (p != end && *p == '.') {
             const char* const fractionStart = ++p;
-            p = SkipDigits(p, end);
+            const char* const significant = whole.empty() ? SkipZeros(p, end) : p;
+            p = ReadDigits(significant, end, mantissa);
             fractionDigits = static_cast<int>(p - fractionStart);
-            const char* significant = whole.empty() ? SkipZeros(fractionStart, p) : fractionStart;
             fraction = std::string_view(significant, static_cast<size_t>(p - significant));
-            for (const char c : fraction)
-                mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
         }
 
         int exponent = 0;

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace tavrano {
 namespace {
@@ -166,6 +168,65 @@ namespace {
             EXPECT_EQ(ExponentText(c.value, c.digits), c.text) << c.value << " " << c.digits;
         SetNumberFormat(kComma);
         EXPECT_EQ(ExponentText(0.004, 2), "4,0E-3");
+    }
+
+    // ExponentText(value, n) by its definition: the exact value to 17 digits with
+    // halves to even (std::to_chars gives exactly that), then to n digits with
+    // halves away from zero.
+    std::string ExponentTextByDefinition(double value, int n)
+    {
+        char text[40];
+        char* end = std::to_chars(
+            text, text + sizeof text, std::fabs(value), std::chars_format::scientific, 16)
+                        .ptr;
+        std::string digits = text[0] + std::string(text + 2, text + 18);
+        int exponent = std::stoi(std::string(text + 19, end));
+        digits.resize(n + 1);
+        if (digits[n] >= '5') {
+            int i = n - 1;
+            while (i >= 0 && digits[i] == '9')
+                digits[i--] = '0';
+            if (i < 0) {
+                digits[0] = '1';
+                ++exponent;
+            } else {
+                ++digits[i];
+            }
+        }
+        std::string result
+            = (value < 0 ? "-" : "") + digits.substr(0, 1) + "." + digits.substr(1, n - 1);
+        if (exponent != 0)
+            result += (exponent < 0 ? "E-" : "E+") + std::to_string(std::abs(exponent));
+        return result;
+    }
+
+    TEST_F(NumberTextTest, DigitsOfAnyDouble)
+    {
+        std::mt19937_64 random(15);
+        std::vector<double> values;
+        for (int i = 0; i < 40000; ++i) {
+            // Any bit pattern, and values over the range the exercise shows.
+            double value = std::bit_cast<double>(random());
+            if (std::isfinite(value))
+                values.push_back(value);
+            values.push_back(std::exp(std::uniform_real_distribution<double>(-30, 45)(random)));
+            // Values next to a half of the 15th or of a shorter last digit.
+            const std::string half = std::to_string(random() % 1'000'000'000'000'000u) + "5e"
+                + std::to_string(static_cast<int>(random() % 40) - 30);
+            std::from_chars(half.data(), half.data() + half.size(), value);
+            values.push_back(value);
+            values.push_back(std::nextafter(value, 0.0));
+            values.push_back(std::nextafter(value, kInf));
+        }
+        for (const double power : { 1e-12, 1e-11, 1e-5, 1.0, 1e15, 1e16, 1e17, 1e18 }) {
+            values.push_back(power);
+            values.push_back(std::nextafter(power, 0.0));
+            values.push_back(std::nextafter(power, kInf));
+        }
+        for (const double value : values)
+            for (const int n : { 2, 3, 14, 15 })
+                ASSERT_EQ(ExponentText(value, n), ExponentTextByDefinition(value, n))
+                    << std::hexfloat << value << " " << n;
     }
 
     TEST_F(NumberTextTest, RFormatWithOtherDecimalCounts)
