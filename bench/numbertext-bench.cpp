@@ -154,6 +154,14 @@ private:
 
 int main(int argc, char** argv)
 {
+    // The repetitions of all benchmarks run interleaved, so that a change in
+    // the machine's load falls on both sides of a ratio alike.
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave);
+    argc = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -193,7 +193,8 @@ namespace {
 
     // Appends the digits from p on to the mantissa, eight at a time where it
     // can; past 19 significant digits the mantissa wraps and is not used.
-    const char* ReadDigits(const char* p, const char* end, uint64_t& mantissa)
+    [[gnu::always_inline]] inline const char* ReadDigits(
+        const char* p, const char* end, uint64_t& mantissa)
     {
         // A local copy, since a store through the reference could change *p.
         uint64_t value = mantissa;
@@ -549,8 +550,10 @@ double ParseNumber(std::string_view text)
     if (format.decimalSeparator != '.' && text.find('.') != std::string_view::npos)
         throw invalid();
 
-    // The first decimal separator reads as the point, before the ends are trimmed.
-    const size_t point = text.find(format.decimalSeparator);
+    // The first decimal separator reads as the point, before the ends are
+    // trimmed. A "." needs neither replacing nor guarding from the trim.
+    const size_t point = format.decimalSeparator == '.' ? std::string_view::npos
+                                                        : text.find(format.decimalSeparator);
     const auto isBlank = [text, point](size_t i) {
         return i != point && static_cast<unsigned char>(text[i]) <= 32;
     };
@@ -564,7 +567,7 @@ double ParseNumber(std::string_view text)
         throw invalid();
     std::string_view trimmed = text.substr(begin, end - begin);
     char replaced[255];
-    if (point != std::string_view::npos && format.decimalSeparator != '.') {
+    if (point != std::string_view::npos) {
         std::memcpy(replaced, trimmed.data(), trimmed.size());
         replaced[point - begin] = '.';
         trimmed = std::string_view(replaced, trimmed.size());
