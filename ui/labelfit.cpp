@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 
 namespace tavrano {
 
@@ -23,26 +25,54 @@ namespace {
 
 QFont FittingFont(QFont font, const QString& text, double room)
 {
-    font.setStretch(QFont::Unstretched);
-    const double natural = TextWidth(font, text);
-    if (natural <= room || room <= 0)
+    // The natural width is measured with the font every other control draws
+    // with, so that no second font is loaded for it.
+    font.setStretch(QFont::AnyStretch);
+    double width = TextWidth(font, text);
+    if (width <= room || room <= 0)
         return font;
     // Font matching may pick a condensed face, so the width does not shrink
-    // in proportion to the stretch: the proportional guess is narrowed on
-    // until the text fits.
-    int stretch = std::max(kNarrowest, static_cast<int>(std::floor(100.0 * room / natural)));
-    font.setStretch(stretch);
-    while (stretch > kNarrowest && TextWidth(font, text) > room)
-        font.setStretch(--stretch);
+    // in proportion to the stretch: each guess is narrowed by what the last
+    // one missed, until the text fits. Every stretch tried loads a font.
+    int stretch = 100;
+    while (stretch > kNarrowest && width > room) {
+        const int guess = static_cast<int>(std::floor(stretch * room / width));
+        stretch = std::max(kNarrowest, std::min(stretch - 1, guess));
+        font.setStretch(stretch);
+        width = TextWidth(font, text);
+    }
     return font;
 }
 
 void FitLabelTexts(QWidget* contentArea)
 {
+    // The labels of one font that do not fit all get the stretch that the
+    // tightest of them needs: they look alike, and one narrowed font is
+    // loaded per font rather than one per label.
+    struct Narrowing {
+        QLabel* tightest = nullptr;
+        double ratio = 1;
+        std::vector<QLabel*> labels;
+    };
+    std::map<QString, Narrowing> narrowings;
     const auto labels = contentArea->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
     for (QLabel* label : labels) {
-        const QFont font = FittingFont(label->font(), label->text(), label->contentsRect().width());
-        if (font.stretch() != QFont::Unstretched)
+        const double room = label->contentsRect().width();
+        const double width = TextWidth(label->font(), label->text());
+        if (width <= room || room <= 0)
+            continue;
+        Narrowing& narrowing = narrowings[label->font().key()];
+        narrowing.labels.push_back(label);
+        if (room / width < narrowing.ratio) {
+            narrowing.ratio = room / width;
+            narrowing.tightest = label;
+        }
+    }
+    for (const auto& [key, narrowing] : narrowings) {
+        const QLabel* tightest = narrowing.tightest;
+        const QFont font
+            = FittingFont(tightest->font(), tightest->text(), tightest->contentsRect().width());
+        for (QLabel* label : narrowing.labels)
             label->setFont(font);
     }
 }
@@ -55,7 +85,7 @@ void FitEditText(QLineEdit* edit)
     const QMargins margins = edit->textMargins();
     const double room = edit->width() - 2 * frame - 2 * 2 - 1 - margins.left() - margins.right();
     QFont font = edit->font();
-    if (font.stretch() == QFont::Unstretched && TextWidth(font, edit->text()) <= room)
+    if (font.stretch() == QFont::AnyStretch && TextWidth(font, edit->text()) <= room)
         return;
     edit->setFont(FittingFont(font, edit->text(), room));
 }
