@@ -1,6 +1,7 @@
 #include "numbertext.h"
 
 #include "nearestdouble.h"
+#include "powersoften.h"
 
 #include <bit>
 #include <charconv>
@@ -59,13 +60,55 @@ namespace {
         10'000'000'000'000, 100'000'000'000'000, 1'000'000'000'000'000, 10'000'000'000'000'000,
         100'000'000'000'000'000 };
 
-    // The 17 significant digits of a magnitude as an integer and the decimal
-    // exponent of the first, exact with 128-bit integers for magnitudes from
-    // 10^-11 to 10^17, which hold every value the exercise shows; nothing
-    // for others.
+    using detail::u128;
+
+    // mantissa × 2^binary × 10^p, split at the point into the whole part and
+    // whether the rest rounds it up with halves to even. Exact for p from 0 to
+    // 27; otherwise through the power of ten to 128 bits, and nothing when the
+    // rest lies too near a half to tell.
+    bool ScaleByPowerOfTen(uint64_t mantissa, int binary, int p, u128& whole, bool& roundUp)
+    {
+        u128 product;
+        int shift;
+        int error;
+        if (p >= 0 && p <= detail::kMaxExactFive) {
+            // mantissa × 5^p × 2^(binary + p).
+            product = u128 { mantissa } * detail::kPowersOfFive.power[p];
+            shift = binary + p;
+            error = 0;
+        } else {
+            if (p < detail::kMinPowerOfTen || p > detail::kMaxPowerOfTen)
+                return false;
+            // The product lies in [product, product + 2) × 2^shift: the low 64
+            // bits are dropped and the power is short by less than two units.
+            const detail::PowerOfTen& power = detail::PowersOfTen()[p - detail::kMinPowerOfTen];
+            const u128 high = u128 { mantissa } * static_cast<uint64_t>(power.mantissa >> 64);
+            const u128 low = u128 { mantissa } * static_cast<uint64_t>(power.mantissa);
+            product = high + (low >> 64);
+            shift = binary + power.binary + 64;
+            error = 4;
+        }
+        roundUp = false;
+        if (shift >= 0) {
+            whole = product << shift;
+            return error == 0;
+        }
+        if (shift <= -128)
+            return false;
+        whole = product >> -shift;
+        const u128 rest = product - (whole << -shift);
+        const u128 half = u128 { 1 } << (-shift - 1);
+        if (error != 0 && rest + error >= half && rest <= half + error)
+            return false;
+        roundUp = rest > half || (rest == half && (whole & 1) == 1);
+        return true;
+    }
+
+    // The 17 significant digits of a normal magnitude as an integer, and the
+    // decimal exponent of the first, from 128-bit integers; nothing for a
+    // subnormal or the rare magnitude that they cannot decide.
     std::optional<std::pair<uint64_t, int>> SeventeenDigits(double magnitude)
     {
-        __extension__ typedef unsigned __int128 u128;
         const uint64_t bits = std::bit_cast<uint64_t>(magnitude);
         const int biased = static_cast<int>(bits >> 52);
         if (biased == 0 || biased == 2047)
@@ -76,24 +119,10 @@ namespace {
         // floor(log10(2) × (binary + 52)), or one less than the decimal exponent.
         int e = ((binary + 52) * 78913) >> 18;
         for (int attempt = 0; attempt < 2; ++attempt) {
-            // The magnitude × 10^p = mantissa × 5^p × 2^(binary + p).
-            const int p = 16 - e;
-            if (p < 0 || p > detail::kMaxExactFive)
+            u128 whole;
+            bool roundUp;
+            if (!ScaleByPowerOfTen(mantissa, binary, 16 - e, whole, roundUp))
                 return std::nullopt;
-            const u128 product = u128 { mantissa } * detail::kPowersOfFive.power[p];
-            const int shift = binary + p;
-            u128 whole = product;
-            bool roundUp = false;
-            if (shift >= 0) {
-                whole = product << shift;
-            } else if (shift > -128) {
-                whole = product >> -shift;
-                const u128 rest = product - (whole << -shift);
-                const u128 half = u128 { 1 } << (-shift - 1);
-                roundUp = rest > half || (rest == half && (whole & 1) == 1);
-            } else {
-                return std::nullopt;
-            }
             if (whole < kPowersOfTen[16]) {
                 --e;
                 continue;
