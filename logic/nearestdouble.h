@@ -19,18 +19,6 @@ namespace tavrano::detail {
 constexpr double kExactPowersOfTen[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10,
     1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
 
-// 5^0 to 5^27, the powers of five below 2^64.
-constexpr int kMaxExactFive = 27;
-constexpr auto kPowersOfFive = [] {
-    struct {
-        uint64_t power[kMaxExactFive + 1];
-    } table {};
-    table.power[0] = 1;
-    for (int i = 1; i <= kMaxExactFive; ++i)
-        table.power[i] = table.power[i - 1] * 5;
-    return table;
-}();
-
 // 2^k for a k that keeps the result a normal double.
 inline double PowerOfTwo(int k)
 {

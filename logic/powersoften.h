@@ -11,6 +11,18 @@ namespace tavrano::detail {
 
 __extension__ typedef unsigned __int128 u128;
 
+// 5^0 to 5^27, the powers of five below 2^64.
+constexpr int kMaxExactFive = 27;
+constexpr auto kPowersOfFive = [] {
+    struct {
+        uint64_t power[kMaxExactFive + 1];
+    } table {};
+    table.power[0] = 1;
+    for (int i = 1; i <= kMaxExactFive; ++i)
+        table.power[i] = table.power[i - 1] * 5;
+    return table;
+}();
+
 constexpr int kMinPowerOfTen = -350;
 constexpr int kMaxPowerOfTen = 350;
 
