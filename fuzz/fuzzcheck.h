@@ -38,11 +38,4 @@ inline std::string Shown(std::string_view text)
     return shown + "\"";
 }
 
-// what() ends at the first NUL byte, so a text with one can only be quoted
-// up to there; the window shows the same cut message.
-inline std::string UpToNul(const std::string& message)
-{
-    return message.substr(0, message.find('\0'));
-}
-
 } // namespace tavrano::fuzz

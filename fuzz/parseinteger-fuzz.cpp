@@ -28,9 +28,9 @@ void CheckUnder(NumberFormat format, const std::string& text)
     } catch (const Failure& failure) {
         Require(!expected.has_value() || !expected->exact, "an integer of the grammar was rejected",
             shownText);
-        Require(failure.what() == UpToNul("\"" + text + "\" is an invalid integer"),
+        Require(failure.Message() == "\"" + text + "\" is an invalid integer",
             "the message is not the quoted text and the fixed suffix",
-            shownText + ", message " + Shown(failure.what()));
+            shownText + ", message " + Shown(failure.Message()));
     }
 }
 

@@ -11,7 +11,18 @@ namespace tavrano {
 // user sees in the error box.
 class Failure : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Failure(const std::string& message)
+        : std::runtime_error(message)
+        , message_(message)
+    {
+    }
+
+    // The whole message: what() ends at a NUL character, which a pasted text
+    // may hold.
+    const std::string& Message() const noexcept { return message_; }
+
+private:
+    std::string message_;
 };
 
 // The process-wide separators used by every text of a real, shown or parsed.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boxes.h"
+#include "numbertext.h"
 
 #include <QString>
 
@@ -17,6 +18,8 @@ template <class Handler> void RunGuarded(QWidget* parent, Handler&& handler)
 {
     try {
         std::forward<Handler>(handler)();
+    } catch (const Failure& failure) {
+        ReportFailure(parent, QString::fromStdString(failure.Message()));
     } catch (const std::exception& failure) {
         ReportFailure(parent, QString::fromUtf8(failure.what()));
     } catch (...) {

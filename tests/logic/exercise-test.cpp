@@ -221,7 +221,7 @@ namespace {
                 Press();
                 ADD_FAILURE() << "no failure";
             } catch (const Failure& failure) {
-                EXPECT_EQ(failure.what(), "\"" + std::string(bad) + "\" is an invalid float");
+                EXPECT_EQ(failure.Message(), "\"" + std::string(bad) + "\" is an invalid float");
             }
             // Read up to the bad field, nothing written.
             Calls reads = Reads();

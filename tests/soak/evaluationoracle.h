@@ -61,7 +61,7 @@ inline Prediction PredictEvaluation(const TQuestion& question, const WindowState
         try {
             answers[i] = ParseNumber(text);
         } catch (const Failure& failure) {
-            prediction.failure = failure.what();
+            prediction.failure = failure.Message();
             prediction.parseFailed = true;
             return prediction;
         }
@@ -71,7 +71,7 @@ inline Prediction PredictEvaluation(const TQuestion& question, const WindowState
             prediction.wrong[i]
                 = RFormat(answers[i], 2) != RFormat(question.*kComparedFields[i].correct, 2);
         } catch (const Failure& failure) {
-            prediction.failure = failure.what();
+            prediction.failure = failure.Message();
             prediction.compared = i;
             return prediction;
         }
@@ -167,7 +167,7 @@ inline std::optional<std::string> PressAnswer(Exercise& exercise, WindowStateVie
     try {
         exercise.btExerciseClick();
     } catch (const Failure& failure) {
-        after.failure = failure.what();
+        after.failure = failure.Message();
     } catch (const std::exception& other) {
         return std::string("an exception other than Failure left the handler: ") + other.what();
     } catch (...) {

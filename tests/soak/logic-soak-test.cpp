@@ -42,7 +42,7 @@ HandlerExit RunHandler(const std::function<void()>& handler)
     try {
         handler();
     } catch (const Failure& failure) {
-        return { failure.what(), false };
+        return { failure.Message(), false };
     } catch (...) {
         return { {}, true };
     }

@@ -60,6 +60,7 @@ private slots:
     void numberOfQuestions_data();
     void numberOfQuestions();
     void countAppliesAtNextNew();
+    void errorBoxForNonNumber_data();
     void errorBoxForNonNumber();
     void abortEndsProgram();
     void about();
@@ -278,11 +279,21 @@ void MenuTest::countAppliesAtNextNew()
     QVERIFY(Edit(QStringLiteral("edEval"))->text().startsWith(QStringLiteral("Question 1/20:")));
 }
 
+void MenuTest::errorBoxForNonNumber_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("word") << QStringLiteral("abc");
+    // A pasted NUL character stays in the field and in the message.
+    QTest::newRow("NUL inside") << QStringLiteral("4") + QChar(u'\0') + QStringLiteral("2");
+    QTest::newRow("markup") << QStringLiteral("<b>7</b>");
+}
+
 void MenuTest::errorBoxForNonNumber()
 {
+    QFETCH(QString, entry);
     Press();
     AnswerRight();
-    Edit(QStringLiteral("edForceC"))->setText(QStringLiteral("abc"));
+    Edit(QStringLiteral("edForceC"))->setText(entry);
     // Read after edForceC, so not read at all.
     Edit(QStringLiteral("edEnergy"))->setText(QStringLiteral("xyz"));
     const QList<Look> before = LookOfWindow();
@@ -298,7 +309,7 @@ void MenuTest::errorBoxForNonNumber()
     QVERIFY(errorBox.opened);
     QCOMPARE(seen.title, QStringLiteral("menu-test"));
     QCOMPARE(seen.icon, QMessageBox::Critical);
-    QCOMPARE(seen.text, QStringLiteral("\"abc\" is an invalid float.") + kReportTail);
+    QCOMPARE(seen.text, u'"' + entry + QStringLiteral("\" is an invalid float.") + kReportTail);
     QCOMPARE(seen.buttons, (QStringList { QStringLiteral("&OK"), QStringLiteral("Abort") }));
     QCOMPARE(LookOfWindow(), before);
     QCOMPARE(window_->controller().iQuestion(), 1);
