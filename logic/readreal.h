@@ -119,7 +119,7 @@ inline std::pair<uint64_t, int> RoundedTo19(const Significant& digits)
 
 // The value of a trimmed text with "." as the point, or nothing when it is
 // not a number.
-inline std::optional<double> ReadReal(std::string_view text)
+[[gnu::always_inline]] inline std::optional<double> ReadReal(std::string_view text)
 {
     const char* p = text.data();
     const char* const end = p + text.size();
