@@ -34,15 +34,31 @@ namespace {
         NumberFormat saved = CurrentNumberFormat();
     };
 
-    // The message a failure carries, or "" when there is none.
+    // The whole message a failure carries, NUL characters included, or "" when there is none.
     template <typename F> std::string FailureOf(F&& call)
     {
         try {
             call();
         } catch (const Failure& failure) {
-            return failure.what();
+            return failure.Message();
         }
         return "";
+    }
+
+    // The messages that quote a text which is not a number.
+    std::string Quoted(std::string_view text, std::string_view rest)
+    {
+        std::string message = "\"";
+        message.append(text).append("\"").append(rest);
+        return message;
+    }
+    std::string InvalidFloat(std::string_view text)
+    {
+        return Quoted(text, " is an invalid float");
+    }
+    std::string InvalidInteger(std::string_view text)
+    {
+        return Quoted(text, " is an invalid integer");
     }
 
     // The text with every "." turned into ",", as the same value reads with "," as separator.
@@ -179,7 +195,8 @@ namespace {
         char* end = std::to_chars(
             text, text + sizeof text, std::fabs(value), std::chars_format::scientific, 16)
                         .ptr;
-        std::string digits = text[0] + std::string(text + 2, text + 18);
+        std::string digits(1, text[0]);
+        digits.append(text + 2, 16);
         int exponent = std::stoi(std::string(text + 19, end));
         digits.resize(n + 1);
         if (digits[n] >= '5') {
@@ -193,8 +210,8 @@ namespace {
                 ++digits[i];
             }
         }
-        std::string result
-            = (value < 0 ? "-" : "") + digits.substr(0, 1) + "." + digits.substr(1, n - 1);
+        std::string result = value < 0 ? "-" : "";
+        result.append(digits, 0, 1).append(".").append(digits, 1, n - 1);
         if (exponent != 0)
             result += (exponent < 0 ? "E-" : "E+") + std::to_string(std::abs(exponent));
         return result;
@@ -359,8 +376,7 @@ namespace {
             = { "", "   ", "-", "+", "1E", "1e+3e", "1..2", "1.2.3", "Infinity", "in", "nan1",
                   "--1", "1-", "0x10", "1 2", "12,", kNoBreakSpace12, "1\xC3\xA9", "\xFF" };
         for (const char* text : texts)
-            EXPECT_EQ(FailureOf([&] { ParseNumber(text); }),
-                '"' + std::string(text) + "\" is an invalid float");
+            EXPECT_EQ(FailureOf([&] { ParseNumber(text); }), InvalidFloat(text));
     }
 
     TEST_F(NumberTextTest, SeparatorsDecideWhatParses)
@@ -392,10 +408,9 @@ namespace {
     TEST_F(NumberTextTest, ParsesAnyBytes)
     {
         const std::string megabyte(1 << 20, '7');
-        EXPECT_EQ(
-            FailureOf([&] { ParseNumber(megabyte); }), '"' + megabyte + "\" is an invalid float");
-        EXPECT_EQ(FailureOf([&] { ParseNumber("1e" + std::string(1000, '9')); }),
-            "\"1e" + std::string(1000, '9') + "\" is an invalid float");
+        EXPECT_EQ(FailureOf([&] { ParseNumber(megabyte); }), InvalidFloat(megabyte));
+        const std::string longExponent = "1e" + std::string(1000, '9');
+        EXPECT_EQ(FailureOf([&] { ParseNumber(longExponent); }), InvalidFloat(longExponent));
         // Blanks around a number do not count toward the length.
         const std::string blanks(1 << 20, ' ');
         EXPECT_EQ(ParseNumber(blanks + "12" + blanks), 12);
@@ -410,10 +425,9 @@ namespace {
         EXPECT_EQ(ParseNumber("\0\0"
                               "12\0"s),
             12);
-        EXPECT_FALSE(FailureOf([] {
-            ParseNumber("1\0"
-                        "2"s);
-        }).empty());
+        const std::string withNul = "1\0"
+                                    "2"s;
+        EXPECT_EQ(FailureOf([&] { ParseNumber(withNul); }), InvalidFloat(withNul));
     }
 
     // For up to 19 significant digits the reading is the correctly rounded double,
@@ -505,6 +519,7 @@ namespace {
             "&18",
             "\n12",
             "\xFF",
+            "12\0"s,
             // Outside 32 bits, however many leading zeros.
             "2147483648",
             "-2147483649",
@@ -520,11 +535,8 @@ namespace {
             std::string(1 << 20, '1'),
         };
         for (const std::string& text : texts)
-            EXPECT_EQ(
-                FailureOf([&] { ParseInteger(text); }), '"' + text + "\" is an invalid integer")
-                << text;
+            EXPECT_EQ(FailureOf([&] { ParseInteger(text); }), InvalidInteger(text)) << text;
         EXPECT_EQ(ParseInteger(std::string(255, '0')), 0);
-        EXPECT_THROW(ParseInteger("12\0"s), Failure);
     }
 
     TEST_F(NumberTextTest, IntegerText)
