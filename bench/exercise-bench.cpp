@@ -11,6 +11,7 @@
 #include "exercise.h"
 #include "numbertext.h"
 #include "question.h"
+#include "ratioreporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +19,6 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -159,48 +159,16 @@ void BM_StandardConversions(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_GenerateQuestion);
-BENCHMARK(BM_FiveRawDraws);
-BENCHMARK(BM_Evaluation);
-BENCHMARK(BM_StandardConversions);
-
-// Keeps the time of every run, by name, besides printing it.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatio(const std::string& measured, const std::string& reference) const
-    {
-        const auto a = times.find(measured);
-        const auto b = times.find(reference);
-        if (a == times.end() || b == times.end() || b->second <= 0)
-            return;
-        std::printf(
-            "%-22s / %-24s = %.2f\n", measured.c_str(), reference.c_str(), a->second / b->second);
-    }
-
-private:
-    std::map<std::string, double> times;
-};
+BENCHMARK(BM_GenerateQuestion)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_FiveRawDraws)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_Evaluation)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_StandardConversions)->Repetitions(5)->ReportAggregatesOnly();
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nRatios:\n");
-    reporter.PrintRatio("BM_GenerateQuestion", "BM_FiveRawDraws");
-    reporter.PrintRatio("BM_Evaluation", "BM_StandardConversions");
-    benchmark::Shutdown();
-    return 0;
+    return tavrano::bench::RunWithRatios(argc, argv, "Ratios of the medians:",
+        { { "BM_GenerateQuestion", "BM_FiveRawDraws" },
+            { "BM_Evaluation", "BM_StandardConversions" } });
 }

@@ -1,13 +1,13 @@
 // NumberText and ParseNumber against the standard library's conversions on the
 // same values in the same run; the ratios are printed at the end.
 #include "numbertext.h"
+#include "ratioreporter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -120,60 +120,15 @@ TAVRANO_BENCH(FromCharsOn, Answers, kAnswerTexts);
 TAVRANO_BENCH(ParseNumberOn, FullRange, kFullRangeTexts);
 TAVRANO_BENCH(FromCharsOn, FullRange, kFullRangeTexts);
 
-// Keeps the time of every run, by name, besides printing it.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter()
-        : ConsoleReporter(OO_Tabular)
-    {
-    }
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatio(const std::string& measured, const std::string& reference) const
-    {
-        const auto a = times.find(measured);
-        const auto b = times.find(reference);
-        if (a == times.end() || b == times.end() || b->second <= 0)
-            return;
-        std::printf(
-            "%-28s / %-26s = %.2f\n", measured.c_str(), reference.c_str(), a->second / b->second);
-    }
-
-private:
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // The repetitions of all benchmarks run interleaved, so that a change in
-    // the machine's load falls on both sides of a ratio alike.
-    std::vector<char*> arguments(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave);
-    argc = static_cast<int>(arguments.size());
-    arguments.push_back(nullptr);
-    argv = arguments.data();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nRatios of the medians (goal: at most 1.5):\n");
-    for (const char* inputs : { "Answers", "FullRange" }) {
-        reporter.PrintRatio(
-            std::string("NumberTextOn/") + inputs, std::string("ToChars17On/") + inputs);
-        reporter.PrintRatio(
-            std::string("ParseNumberOn/") + inputs, std::string("FromCharsOn/") + inputs);
+    std::vector<tavrano::bench::Ratio> ratios;
+    for (const std::string inputs : { "Answers", "FullRange" }) {
+        ratios.emplace_back("NumberTextOn/" + inputs, "ToChars17On/" + inputs);
+        ratios.emplace_back("ParseNumberOn/" + inputs, "FromCharsOn/" + inputs);
     }
-    benchmark::Shutdown();
-    return 0;
+    return tavrano::bench::RunWithRatios(
+        argc, argv, "Ratios of the medians (goal: at most 1.5):", ratios);
 }

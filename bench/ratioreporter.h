@@ -1,0 +1,70 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tavrano::bench {
+
+// Prints the benchmarks as usual and keeps the median time of each, so that
+// the ratios of measured to reference, from the same run, follow.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter()
+        : ConsoleReporter(OO_Tabular)
+    {
+    }
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRatio(const std::string& measured, const std::string& reference) const
+    {
+        const auto a = times_.find(measured);
+        const auto b = times_.find(reference);
+        if (a == times_.end() || b == times_.end() || b->second <= 0)
+            return;
+        std::printf(
+            "%-28s / %-26s = %.2f\n", measured.c_str(), reference.c_str(), a->second / b->second);
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+using Ratio = std::pair<std::string, std::string>;
+
+// Runs every registered benchmark with its repetitions interleaved, so that a
+// change in the machine's load falls on both sides of a ratio alike, and then
+// prints the ratios of the medians.
+inline int RunWithRatios(
+    int argc, char** argv, const char* heading, const std::vector<Ratio>& ratios)
+{
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave);
+    argc = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    argv = arguments.data();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n%s\n", heading);
+    for (const auto& [measured, reference] : ratios)
+        reporter.PrintRatio(measured, reference);
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace tavrano::bench
