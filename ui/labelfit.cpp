@@ -7,18 +7,27 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <vector>
 
 namespace tavrano {
 
 namespace {
 
     constexpr int kNarrowest = 50;
+    // Every stretch loads a font of its own: stretches go in steps, so that
+    // texts that need about the same narrowing share one.
+    constexpr int kStep = 5;
+    // A text may run this far past its box: no more than a fraction of a
+    // pixel of antialiasing is cut.
+    constexpr double kSlack = 0.5;
 
     double TextWidth(const QFont& font, const QString& text)
     {
         return QFontMetricsF(font).horizontalAdvance(text);
+    }
+
+    bool Fits(const QFont& font, const QString& text, double room)
+    {
+        return TextWidth(font, text) <= room + kSlack;
     }
 
 } // namespace
@@ -28,51 +37,28 @@ QFont FittingFont(QFont font, const QString& text, double room)
     // The natural width is measured with the font every other control draws
     // with, so that no second font is loaded for it.
     font.setStretch(QFont::AnyStretch);
-    double width = TextWidth(font, text);
-    if (width <= room || room <= 0)
+    const double natural = TextWidth(font, text);
+    if (room <= 0 || natural <= room + kSlack)
         return font;
     // Font matching may pick a condensed face, so the width does not shrink
-    // in proportion to the stretch: each guess is narrowed by what the last
-    // one missed, until the text fits. Every stretch tried loads a font.
-    int stretch = 100;
-    while (stretch > kNarrowest && width > room) {
-        const int guess = static_cast<int>(std::floor(stretch * room / width));
-        stretch = std::max(kNarrowest, std::min(stretch - 1, guess));
+    // in proportion to the stretch: from the proportional guess, the font is
+    // narrowed on step by step until the text fits.
+    int stretch
+        = std::max(kNarrowest, static_cast<int>(std::floor(100 * room / natural / kStep)) * kStep);
+    font.setStretch(stretch);
+    while (stretch > kNarrowest && !Fits(font, text, room)) {
+        stretch = std::max(kNarrowest, stretch - kStep);
         font.setStretch(stretch);
-        width = TextWidth(font, text);
     }
     return font;
 }
 
 void FitLabelTexts(QWidget* contentArea)
 {
-    // The labels of one font that do not fit all get the stretch that the
-    // tightest of them needs: they look alike, and one narrowed font is
-    // loaded per font rather than one per label.
-    struct Narrowing {
-        QLabel* tightest = nullptr;
-        double ratio = 1;
-        std::vector<QLabel*> labels;
-    };
-    std::map<QString, Narrowing> narrowings;
     const auto labels = contentArea->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
     for (QLabel* label : labels) {
-        const double room = label->contentsRect().width();
-        const double width = TextWidth(label->font(), label->text());
-        if (width <= room || room <= 0)
-            continue;
-        Narrowing& narrowing = narrowings[label->font().key()];
-        narrowing.labels.push_back(label);
-        if (room / width < narrowing.ratio) {
-            narrowing.ratio = room / width;
-            narrowing.tightest = label;
-        }
-    }
-    for (const auto& [key, narrowing] : narrowings) {
-        const QLabel* tightest = narrowing.tightest;
-        const QFont font
-            = FittingFont(tightest->font(), tightest->text(), tightest->contentsRect().width());
-        for (QLabel* label : narrowing.labels)
+        const QFont font = FittingFont(label->font(), label->text(), label->contentsRect().width());
+        if (font.stretch() != QFont::AnyStretch)
             label->setFont(font);
     }
 }
@@ -85,7 +71,7 @@ void FitEditText(QLineEdit* edit)
     const QMargins margins = edit->textMargins();
     const double room = edit->width() - 2 * frame - 2 * 2 - 1 - margins.left() - margins.right();
     QFont font = edit->font();
-    if (font.stretch() == QFont::AnyStretch && TextWidth(font, edit->text()) <= room)
+    if (font.stretch() == QFont::AnyStretch && Fits(font, edit->text(), room))
         return;
     edit->setFont(FittingFont(font, edit->text(), room));
 }
