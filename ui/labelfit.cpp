@@ -15,7 +15,7 @@ namespace {
     constexpr int kNarrowest = 50;
     // Every stretch loads a font of its own: stretches go in steps, so that
     // texts that need about the same narrowing share one.
-    constexpr int kStep = 5;
+    constexpr int kStep = 10;
     // A text may run this far past its box: no more than a fraction of a
     // pixel of antialiasing is cut.
     constexpr double kSlack = 0.5;
