@@ -4,7 +4,13 @@
 
 namespace tavrano {
 
-// The program's icon in every size it is drawn in.
+// Every size the program's icon is drawn in, as images in the resources.
+inline constexpr int kIconSizes[] = { 16, 20, 24, 32, 40, 48, 128, 256 };
+
+// The program's icon in the sizes a window shows: title bar, task bar and
+// window switcher. The desktop takes the large sizes from the installed icon
+// theme, which it finds by the desktop entry's name; decoding them at every
+// start would cost more than the rest of the window's own start-up.
 QIcon ApplicationIcon();
 
 } // namespace tavrano
