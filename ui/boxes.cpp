@@ -2,6 +2,7 @@
 
 #include "applicationtitle.h"
 #include "failurereport.h"
+#include "utf8text.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -191,10 +192,9 @@ void ReportFailure(QWidget* parent, const QString& message)
         EndProgram();
     errorBoxOpen = true;
     try {
-        const std::string text = FailureReportText(message.toStdString());
         MessageBox box(Owner(parent), QMessageBox::Critical,
             ApplicationTitle(QCoreApplication::applicationFilePath()),
-            QString::fromStdString(text));
+            FromUtf8(FailureReportText(ToUtf8(message))));
         AddOkButton(box);
         QPushButton* abort = box.addButton(QStringLiteral("Abort"), QMessageBox::ActionRole);
         box.exec();

@@ -2,6 +2,7 @@
 
 #include "boxes.h"
 #include "numbertext.h"
+#include "utf8text.h"
 
 #include <QString>
 
@@ -19,9 +20,9 @@ template <class Handler> void RunGuarded(QWidget* parent, Handler&& handler)
     try {
         std::forward<Handler>(handler)();
     } catch (const Failure& failure) {
-        ReportFailure(parent, QString::fromStdString(failure.Message()));
+        ReportFailure(parent, FromUtf8(failure.Message()));
     } catch (const std::exception& failure) {
-        ReportFailure(parent, QString::fromUtf8(failure.what()));
+        ReportFailure(parent, FromUtf8(failure.what()));
     } catch (...) {
         ReportFailure(parent, QStringLiteral("Unknown failure"));
     }
