@@ -57,6 +57,15 @@ namespace {
     constexpr int32_t kDefaultQuestions = 10;
     constexpr int32_t kMinimumQuestions = 5;
 
+    // The empty text on every field, then the default colour on every field.
+    template <size_t N> void ClearFields(ExerciseView& view, const std::array<Field, N>& fields)
+    {
+        for (Field field : fields)
+            view.SetFieldText(field, "");
+        for (Field field : fields)
+            view.SetFieldColor(field, clDefault);
+    }
+
     enum class Role { Given, Answered };
 
     // Read-only, tab stop, colour: always in this order.
@@ -92,10 +101,7 @@ void Exercise::mExerciseNewClick()
     iQuestions_ = iQuestionsNext_;
     iQuestion_ = 0;
     iCorrect_ = 0;
-    for (Field field : kQuantityFields)
-        view_.SetFieldText(field, "");
-    for (Field field : kQuantityFields)
-        view_.SetFieldColor(field, clDefault);
+    ClearFields(view_, kQuantityFields);
     view_.SetFieldText(Field::edEval, "");
     view_.SetButtonCaption("Start");
     view_.SetButtonEnabled(true);
@@ -164,10 +170,7 @@ void Exercise::PresentQuestion()
 
     view_.SetFieldText(Field::edMass, NumberText(question_.rMass));
     view_.SetFieldColor(Field::edMass, clCream);
-    for (Field field : kDynamicsFields)
-        view_.SetFieldText(field, "");
-    for (Field field : kDynamicsFields)
-        view_.SetFieldColor(field, clDefault);
+    ClearFields(view_, kDynamicsFields);
     view_.SetFieldText(Field::edEval, "");
     view_.SetButtonCaption("Answer");
 }
