@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numbertext.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -36,6 +38,15 @@ inline std::string Shown(std::string_view text)
         }
     }
     return shown + "\"";
+}
+
+// A parse that fails quotes the whole text, then the fixed suffix.
+inline void RequireQuotedMessage(const Failure& failure, const std::string& text,
+    std::string_view suffix, const std::string& detail)
+{
+    Require(failure.Message() == "\"" + text + "\"" + std::string(suffix),
+        "the message is not the quoted text and the fixed suffix",
+        detail + ", message " + Shown(failure.Message()));
 }
 
 } // namespace tavrano::fuzz

@@ -28,9 +28,7 @@ void CheckUnder(NumberFormat format, const std::string& text)
     } catch (const Failure& failure) {
         Require(!expected.has_value() || !expected->exact, "an integer of the grammar was rejected",
             shownText);
-        Require(failure.Message() == "\"" + text + "\" is an invalid integer",
-            "the message is not the quoted text and the fixed suffix",
-            shownText + ", message " + Shown(failure.Message()));
+        RequireQuotedMessage(failure, text, " is an invalid integer", shownText);
     }
 }
 

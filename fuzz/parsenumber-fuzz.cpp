@@ -36,9 +36,7 @@ void CheckUnder(NumberFormat format, const std::string& text)
         Require(SameValue(value, *expected), shown, setting);
     } catch (const Failure& failure) {
         Require(!expected.has_value(), "a number of the grammar was rejected", setting);
-        Require(failure.Message() == "\"" + text + "\" is an invalid float",
-            "the message is not the quoted text and the fixed suffix",
-            setting + ", message " + Shown(failure.Message()));
+        RequireQuotedMessage(failure, text, " is an invalid float", setting);
     }
 }
 
