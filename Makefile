@@ -1,18 +1,18 @@
 # The user's commands. Each one installs what is missing from Debian's
 # packages first, so that a fresh Debian 12 machine needs nothing else.
 
-BUILD_DIR    ?= build
-SANITIZE_DIR ?= build-sanitize
-FUZZ_DIR     ?= build-fuzz
+# CMakePresets.json configures each tree: release, sanitize and fuzz. Warnings
+# are errors where CI=true is set in the environment, as CI services do.
+BUILD_DIR    := build
+SANITIZE_DIR := build-sanitize
+FUZZ_DIR     := build-fuzz
 JOBS         ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
-# Warnings are errors in CI, which sets CI=true.
-WERROR       := $(if $(filter true 1,$(CI)),ON,OFF)
 
 BUILD_PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev \
                   qt6-base-dev libgl-dev fonts-dejavu-core libxcb1-dev libxcb-damage0-dev
 TEST_PACKAGES  := $(BUILD_PACKAGES) xvfb xauth x11-utils valgrind \
-                  desktop-file-utils appstream dpkg-dev file
+                  desktop-file-utils appstream dpkg-dev file lintian
 FUZZ_PACKAGES  := clang libclang-rt-14-dev
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
@@ -44,16 +44,16 @@ deps-fuzz:
 	$(call install,$(FUZZ_PACKAGES))
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DTAVRANO_WERROR=$(WERROR)
+	cmake --preset release
 
 build: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	cmake --build --preset release -j $(JOBS)
 
 run: build
 	$(BUILD_DIR)/app/tavrano
 
 test: deps-test build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	ctest --preset release -j $(JOBS)
 
 # Every benchmark in the build; startup-bench needs an X server of its own and
 # runs under make bench-startup.
@@ -81,23 +81,17 @@ screenshots: build
 	scripts/screenshots.sh $(BUILD_DIR)/app/tavrano $(BUILD_DIR)/screenshots
 
 # Everything built with AddressSanitizer and UndefinedBehaviorSanitizer, the
-# whole suite run. Leaks are suppressed only inside system libraries.
-SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
-                LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
-                UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-
+# whole suite run; the test preset sets the sanitizers' options. Leaks are
+# suppressed only inside system libraries.
 test-sanitize: deps-test
-	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRANO_SANITIZE=ON \
-	    -DTAVRANO_BENCH=OFF -DTAVRANO_WERROR=$(WERROR)
-	cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
 
 # libFuzzer needs clang; only the logic is built. FUZZ_SECONDS per target.
 fuzz: deps-fuzz
-	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-	    -DTAVRANO_FUZZ=ON -DTAVRANO_UI=OFF -DBUILD_TESTING=OFF -DTAVRANO_BENCH=OFF \
-	    -DTAVRANO_WERROR=$(WERROR)
-	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
 	scripts/fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:
