@@ -1,12 +1,16 @@
 #include "applicationicon.h"
+#include "commandline.h"
 #include "localeformat.h"
 #include "mainwindow.h"
 
 #include <QApplication>
 
-// Takes no argument of its own; Qt's platform options are Qt's.
+// Takes no argument of its own beyond --help and --version; Qt's platform
+// options are Qt's.
 int main(int argc, char* argv[])
 {
+    if (const auto status = tavrano::AnswerInformationOptions(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     // Lets the desktop match the window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("tavrano"));
