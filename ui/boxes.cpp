@@ -2,15 +2,14 @@
 
 #include "applicationtitle.h"
 #include "failurereport.h"
+#include "longtextbox.h"
 #include "utf8text.h"
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QInputDialog>
-#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -43,85 +42,62 @@ namespace {
         return text;
     }
 
-    // A line is laid out as a whole, in a time that grows faster than its
-    // length; a view of a pasted text gets its long lines in pieces.
-    QString InPieces(const QString& text)
+    // The room of a long text: narrow enough that Qt never has to squeeze a
+    // message box's text beside its icon, and half the screen's height.
+    QSize LongTextRoom(QWidget* owner)
     {
-        constexpr qsizetype kPiece = 2000;
-        QString pieces;
-        pieces.reserve(text.size() + text.size() / kPiece);
-        qsizetype run = 0;
-        for (const QChar c : text) {
-            if (c == u'\n') {
-                run = 0;
-            } else if (++run > kPiece && !c.isLowSurrogate()) {
-                pieces += u'\n';
-                run = 1;
-            }
-            pieces += c;
-        }
-        return pieces;
+        QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+        const QRect room = screen->availableGeometry();
+        return { qMin(room.width() / 2, 600), room.height() / 2 };
     }
 
-    constexpr qsizetype kMeasuredLength = 10000;
+    bool TooTall(const QString& text, QSize room)
+    {
+        // No screen has the room for this many characters, and measuring a
+        // pasted text of millions would keep the user waiting.
+        constexpr qsizetype kMeasuredLength = 10000;
+        if (text.size() > kMeasuredLength)
+            return true;
+        const QFontMetrics metrics(QApplication::font("QMessageBox"));
+        const QRect needed
+            = metrics.boundingRect(QRect(0, 0, room.width(), INT_MAX), Qt::TextWrapAnywhere, text);
+        return needed.height() > room.height();
+    }
 
-    // A message box that stays on the screen. Qt sizes a message box to its
-    // text and wraps an overlong line anywhere to keep it within the screen's
-    // width, but a text pasted into a field can still make the box far taller
-    // than the screen. Such a text scrolls in a field of fixed size instead.
-    class MessageBox : public QMessageBox {
-    public:
-        MessageBox(QWidget* parent, Icon icon, const QString& title, const QString& text)
-            : QMessageBox(parent)
-        {
-            setIcon(icon);
-            setWindowTitle(title);
-            // A pupil's text may contain '<'; it is shown as typed.
-            setTextFormat(Qt::PlainText);
-            setText(DisplayLines(text));
-            ScrollLongText();
+    // Shows a modal box with the buttons left to right and returns the index
+    // of the one pressed. The first is the default; Escape and the close box
+    // press it too. Qt sizes a message box to its text and wraps an overlong
+    // line anywhere to keep it within the screen's width, but a text pasted
+    // into a field can still make the box far taller than the screen: such a
+    // text goes to a box of its own whose view scrolls.
+    int ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& title, const QString& text,
+        const QStringList& buttons)
+    {
+        const QString shown = DisplayLines(text);
+        const QSize room = LongTextRoom(owner);
+        if (TooTall(shown, room))
+            return LongTextBox(owner, icon, title, shown, room, buttons).exec();
+
+        QMessageBox box(owner);
+        box.setIcon(icon);
+        box.setWindowTitle(title);
+        // A pupil's text may contain '<'; it is shown as typed.
+        box.setTextFormat(Qt::PlainText);
+        box.setText(shown);
+        QList<QAbstractButton*> added;
+        for (const QString& caption : buttons) {
+            // Buttons of one role keep the order in which they are added, on
+            // every desktop; the roles of the box's buttons are not read.
+            added.append(box.addButton(caption, QMessageBox::ActionRole));
         }
-
-    private:
-        bool TooTall(const QLabel* label, QSize room) const
-        {
-            // No screen has the room for this many characters, and measuring
-            // a pasted text of millions would keep the user waiting.
-            if (text().size() > kMeasuredLength)
-                return true;
-            const QRect needed = label->fontMetrics().boundingRect(
-                QRect(0, 0, room.width(), INT_MAX), Qt::TextWrapAnywhere, text());
-            return needed.height() > room.height();
+        if (auto* first = qobject_cast<QPushButton*>(added.value(0))) {
+            box.setDefaultButton(first);
+            // The close box counts as the escape button.
+            box.setEscapeButton(first);
         }
-
-        void ScrollLongText()
-        {
-            auto* grid = qobject_cast<QGridLayout*>(layout());
-            auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            const int index = grid && label ? grid->indexOf(label) : -1;
-            if (index < 0)
-                return;
-            QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
-            const QRect room = screen->availableGeometry();
-            // Narrow enough that Qt never has to squeeze the box beside the icon.
-            const QSize size(qMin(room.width() / 2, 600), room.height() / 2);
-            if (!TooTall(label, size))
-                return;
-
-            auto* view = new QPlainTextEdit(InPieces(text()), this);
-            view->setObjectName(QStringLiteral("messageText"));
-            view->setReadOnly(true);
-            view->setFont(label->font());
-            view->setFrameShape(QFrame::NoFrame);
-            view->viewport()->setAutoFillBackground(false);
-            view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            view->setFixedSize(size);
-            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-            grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-            label->hide();
-            grid->addWidget(view, row, column, rowSpan, columnSpan);
-        }
-    };
+        box.exec();
+        return qMax(0, static_cast<int>(added.indexOf(box.clickedButton())));
+    }
 
     // An input dialog of fixed size, centred on the screen rather than over
     // its owner.
@@ -145,24 +121,11 @@ namespace {
         }
     };
 
-    QPushButton* AddOkButton(QMessageBox& box)
-    {
-        // Buttons of one role keep the order in which they are added, on
-        // every desktop; the roles of the box's buttons are not read.
-        QPushButton* ok = box.addButton(QStringLiteral("&OK"), QMessageBox::ActionRole);
-        box.setDefaultButton(ok);
-        // The close box counts as the escape button.
-        box.setEscapeButton(ok);
-        return ok;
-    }
-
 } // namespace
 
 void ShowInformation(QWidget* parent, const QString& caption, const QString& text)
 {
-    MessageBox box(Owner(parent), QMessageBox::Information, caption, text);
-    AddOkButton(box);
-    box.exec();
+    ShowBox(Owner(parent), QMessageBox::Information, caption, text, { QStringLiteral("&OK") });
 }
 
 std::optional<QString> AskText(
@@ -192,13 +155,11 @@ void ReportFailure(QWidget* parent, const QString& message)
         EndProgram();
     errorBoxOpen = true;
     try {
-        MessageBox box(Owner(parent), QMessageBox::Critical,
+        const int pressed = ShowBox(Owner(parent), QMessageBox::Critical,
             ApplicationTitle(QCoreApplication::applicationFilePath()),
-            FromUtf8(FailureReportText(ToUtf8(message))));
-        AddOkButton(box);
-        QPushButton* abort = box.addButton(QStringLiteral("Abort"), QMessageBox::ActionRole);
-        box.exec();
-        if (box.clickedButton() == abort)
+            FromUtf8(FailureReportText(ToUtf8(message))),
+            { QStringLiteral("&OK"), QStringLiteral("Abort") });
+        if (pressed == 1)
             EndProgram();
     } catch (...) {
         // A failure while reporting one counts as a failure with the box open.

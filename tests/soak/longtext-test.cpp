@@ -9,7 +9,6 @@
 
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,13 +23,14 @@ using namespace tavrano::soak;
 
 namespace {
 
-// Digits with a blank now and then, as a pasted table might be.
-QString PastedText(int length)
+// Digits with a blank after every `run` of them, as a pasted table might be;
+// a run of 0 is digits only.
+QString PastedText(int length, int run = 60)
 {
     QString text;
     text.reserve(length);
     for (int i = 0; i < length; ++i)
-        text += (i % 61 == 60) ? QChar(u' ') : QChar(u'0' + i % 10);
+        text += (run > 0 && i % (run + 1) == run) ? QChar(u' ') : QChar(u'0' + i % 10);
     return text;
 }
 
@@ -42,22 +42,15 @@ void Paste(QLineEdit* edit, const QString& text)
     QTest::keySequence(edit, QKeySequence::Paste);
 }
 
-// The message as the box shows it: in its own label, or in a text view that
-// scrolls when the label would not fit.
+// The message as the box shows it, in a text view that scrolls when a message
+// box would not fit on the screen.
 struct ShownMessage {
     QString text;
     bool readableWhole = false;
 };
 
-ShownMessage ReadMessage(QMessageBox* box)
+ShownMessage ReadMessage(QWidget* box)
 {
-    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (label && label->isVisible()) {
-        // The label has the height its wrapped text needs.
-        return { label->text(),
-            box->rect().contains(label->geometry())
-                && label->height() >= label->heightForWidth(label->width()) };
-    }
     for (auto* view : box->findChildren<QPlainTextEdit*>()) {
         if (!view->isVisible())
             continue;
@@ -65,7 +58,7 @@ ShownMessage ReadMessage(QMessageBox* box)
         const bool wraps = view->lineWrapMode() != QPlainTextEdit::NoWrap
             && view->horizontalScrollBar()->maximum() == 0;
         const bool scrolls = view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
-        return { view->toPlainText(), wraps && scrolls };
+        return { view->toPlainText(), wraps && scrolls && box->rect().contains(view->geometry()) };
     }
     return {};
 }
@@ -125,19 +118,22 @@ void LongText::fieldsHoldWhatIsPasted()
 void LongText::errorBoxFitsTheScreen_data()
 {
     QTest::addColumn<int>("length");
-    QTest::newRow("Qt's old limit") << 32767;
-    QTest::newRow("100 000") << 100000;
-    QTest::newRow("1 000 000") << 1000000;
+    QTest::addColumn<int>("run"); // digits between blanks; 0 for none
+    QTest::newRow("Qt's old limit") << 32767 << 60;
+    QTest::newRow("100 000") << 100000 << 60;
+    QTest::newRow("1 000 000") << 1000000 << 60;
+    QTest::newRow("1 000 000 without a blank") << 1000000 << 0;
 }
 
 void LongText::errorBoxFitsTheScreen()
 {
     QFETCH(int, length);
+    QFETCH(int, run);
     auto* button = window_->findChild<QPushButton*>(QStringLiteral("btExercise"));
     auto* forceC = window_->findChild<QLineEdit*>(QStringLiteral("edForceC"));
     QVERIFY(button && forceC);
     button->click();
-    const QString text = PastedText(length);
+    const QString text = PastedText(length, run);
     Paste(forceC, text);
     QCOMPARE(forceC->text().size(), length);
 
@@ -147,7 +143,7 @@ void LongText::errorBoxFitsTheScreen()
     QRect box, screen;
     QString shownText;
     bool readableWhole = false;
-    answerer.onBox = [&](QMessageBox* messageBox) {
+    answerer.onBox = [&](QWidget* messageBox) {
         shownAfter = clock.elapsed();
         // The text, the buttons and the title bar; Qt's placement may leave
         // the frame's outer border on the right a few pixels past the edge.
@@ -170,14 +166,10 @@ void LongText::errorBoxFitsTheScreen()
     const QString message = QStringLiteral("\"") + text + QStringLiteral("\" is an invalid float");
     QString expected = QString::fromStdString(FailureReportText(message.toStdString()));
     expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    // The view may break a long line into pieces for speed; every character
-    // must still be there, in order.
-    QString shownCharacters = shownText, expectedCharacters = expected;
-    shownCharacters.remove(u'\n');
-    expectedCharacters.remove(u'\n');
-    QCOMPARE(shownCharacters.size(), expectedCharacters.size());
-    QVERIFY2(shownCharacters == expectedCharacters, "the message in the box is not whole");
-    QVERIFY(shownText.endsWith(expected.mid(expected.indexOf(u'\n'))));
+    // As pasted: every character in order, and no line break that the text
+    // does not hold.
+    QCOMPARE(shownText.size(), expected.size());
+    QVERIFY2(shownText == expected, "the message in the box is not as pasted");
 }
 
 QTEST_MAIN(LongText)

@@ -3,6 +3,8 @@
 // Answers every modal box of the program as a pupil who reads it and clicks
 // "&OK", for as long as it lives; it counts the boxes by their icon.
 
+#include "boxdriver.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -17,7 +19,7 @@ public:
     int errorBoxes = 0;
     int informationBoxes = 0;
     // Runs on every box just before it is answered.
-    std::function<void(QMessageBox*)> onBox;
+    std::function<void(QWidget*)> onBox;
 
     ModalAnswerer()
     {
@@ -28,22 +30,20 @@ public:
 private:
     void AnswerOpenBox()
     {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QWidget* box = QApplication::activeModalWidget();
         // Clicking hides the box at once, so each box is answered once.
         if (!box || !box->isVisible())
             return;
-        if (box->icon() == QMessageBox::Critical)
+        boxdriver::SeenBox seen;
+        seen.Read(box);
+        if (seen.icon == QMessageBox::Critical)
             ++errorBoxes;
         else
             ++informationBoxes;
         if (onBox)
             onBox(box);
-        for (QAbstractButton* button : box->buttons()) {
-            if (button->text() == QStringLiteral("&OK")) {
-                button->click();
-                return;
-            }
-        }
+        if (QAbstractButton* ok = boxdriver::ButtonWithText(box, QStringLiteral("&OK")))
+            ok->click();
     }
 
     QTimer poll_;

@@ -3,9 +3,12 @@
 // Drives the program's modal boxes from a test as a user would: waits for the
 // open box, reads it, and answers it.
 
+#include "longtextbox.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -93,20 +96,22 @@ inline void Give(QWidget* box, Answer answer)
     }
 }
 
-inline QStringList ButtonTexts(QMessageBox* box)
+// The buttons the user sees, left to right.
+inline QList<QPushButton*> ShownButtons(QWidget* box)
 {
-    // In the order the user sees them, left to right.
-    auto buttons = box->buttons();
+    QList<QPushButton*> buttons;
+    for (auto* button : box->findChildren<QPushButton*>()) {
+        if (button->isVisible())
+            buttons.append(button);
+    }
     std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) {
         return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
     });
-    QStringList texts;
-    for (auto* button : buttons)
-        texts << button->text();
-    return texts;
+    return buttons;
 }
 
-// What a test reads from an open message box.
+// What a test reads from an open message box: a QMessageBox, or the box of
+// the program's own for a text too long for one, whose view shows the text.
 struct SeenBox {
     QString title;
     QString text;
@@ -116,19 +121,32 @@ struct SeenBox {
     Qt::TextFormat format = Qt::AutoText;
     QRect geometry;
     QRect screen;
+    bool scrolls = false; // the text is in a view that scrolls
 
     void Read(QWidget* widget)
     {
-        auto* box = qobject_cast<QMessageBox*>(widget);
-        QVERIFY(box);
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        buttons = ButtonTexts(box);
-        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
-        format = box->textFormat();
-        geometry = box->frameGeometry();
-        screen = box->screen()->availableGeometry();
+        if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+            text = box->text();
+            icon = box->icon();
+            format = box->textFormat();
+        } else if (auto* box = qobject_cast<tavrano::LongTextBox*>(widget)) {
+            auto* view = box->findChild<QPlainTextEdit*>();
+            QVERIFY(view && view->isVisible());
+            text = view->toPlainText();
+            icon = box->icon();
+            format = Qt::PlainText;
+            scrolls = true;
+        } else {
+            QFAIL("the open box is no message box");
+        }
+        title = widget->windowTitle();
+        for (QPushButton* button : ShownButtons(widget)) {
+            buttons << button->text();
+            if (button->isDefault())
+                defaultButton = button->text();
+        }
+        geometry = widget->frameGeometry();
+        screen = widget->screen()->availableGeometry();
     }
 };
 

@@ -234,15 +234,26 @@ void BoxesTest::errorBox()
 
 void BoxesTest::errorBoxReturns_data()
 {
-    informationBox_data();
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<QString>("message");
+    const QString shortText = QStringLiteral("Floating point overflow");
+    // Too long for a message box: it scrolls in a box of its own.
+    const QString longText = QString(20000, u'7');
+    for (const auto& [name, answer] :
+        { std::pair { "OK clicked", Answer::ClickOk }, { "Enter", Answer::Enter },
+            { "Escape", Answer::Escape }, { "close box", Answer::CloseBox } }) {
+        QTest::addRow("%s, short text", name) << answer << shortText;
+        QTest::addRow("%s, long text", name) << answer << longText;
+    }
 }
 
 void BoxesTest::errorBoxReturns()
 {
     QFETCH(Answer, answer);
+    QFETCH(QString, message);
     ModalAnswer modal;
     modal.Arm([&](QWidget* box) { Give(box, answer); });
-    ReportFailure(nullptr, QStringLiteral("Floating point overflow"));
+    ReportFailure(nullptr, message);
 
     QVERIFY(modal.opened);
     QVERIFY2(!modal.closedByForce, "the box did not close");
@@ -250,37 +261,35 @@ void BoxesTest::errorBoxReturns()
 
 void BoxesTest::errorBoxFitsOnScreen()
 {
-    // The longest text a field takes, pasted without a single blank.
+    // The longest text a field took by Qt's default, pasted without a blank.
     const QString pasted(32767, u'7');
+    const QString message
+        = u'"' + pasted + QStringLiteral("\" is not a valid floating point value");
     ModalAnswer modal;
     SeenBox seen;
-    QString shown;
-    QSize shownSize;
     bool okVisible = false;
+    int textHeight = 0;
     modal.Arm([&](QWidget* box) {
         seen.Read(box);
-        for (auto* label : box->findChildren<QLabel*>()) {
-            if (label->isVisible() && label->text().contains(pasted))
-                shown = label->text(), shownSize = label->size();
-        }
-        for (auto* view : box->findChildren<QPlainTextEdit*>()) {
-            if (view->isVisible())
-                shown = view->toPlainText(), shownSize = view->size();
-        }
+        if (auto* view = box->findChild<QPlainTextEdit*>())
+            textHeight = view->height();
         QWidget* ok = ButtonWithText(box, QStringLiteral("&OK"));
         okVisible = ok && ok->isVisible()
             && box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
         Give(box, Answer::Enter);
     });
-    ReportFailure(nullptr,
-        QStringLiteral("\"") + pasted + QStringLiteral("\" is not a valid floating point value"));
+    ReportFailure(nullptr, message);
 
     QVERIFY2(!modal.closedByForce, "the box did not close");
     QVERIFY2(seen.screen.contains(seen.geometry), "the box is larger than the screen");
-    // A long line may be shown in pieces.
-    QCOMPARE(shown.remove(u'\n'), seen.text.remove(u'\n'));
-    QVERIFY(shown.contains(pasted));
-    QVERIFY2(shownSize.height() >= seen.screen.height() / 4, "the text has too little room");
+    QVERIFY2(seen.scrolls, "the text is not in a view that scrolls");
+    QVERIFY2(textHeight >= seen.screen.height() / 4, "the text has too little room");
+    // As pasted: no line break that the text does not hold.
+    QVERIFY(seen.text == message + u'.' + kReportTail);
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.title, QStringLiteral("boxes-test"));
+    QCOMPARE(seen.buttons, (QStringList { QStringLiteral("&OK"), QStringLiteral("Abort") }));
+    QCOMPARE(seen.defaultButton, QStringLiteral("&OK"));
     QVERIFY(okVisible);
 }
 
@@ -328,6 +337,11 @@ void BoxesTest::errorBoxEndsProgram_data()
                                 << QStringLiteral("title:drill\ncontinued\n");
     QTest::newRow("Abort ends") << QStringLiteral("my.drill.exe") << QStringLiteral("abort") << 0
                                 << QStringLiteral("title:my.drill\n");
+    QTest::newRow("Abort ends, long text")
+        << QStringLiteral("drill") << QStringLiteral("abort-long") << 0
+        << QStringLiteral("title:drill\n");
+    QTest::newRow("OK goes on, long text") << QStringLiteral("drill") << QStringLiteral("ok-long")
+                                           << 3 << QStringLiteral("title:drill\ncontinued\n");
     QTest::newRow("failure with the box open ends") << QStringLiteral(
         "tavrano") << QStringLiteral("nested") << 0 << QStringLiteral("title:tavrano\n");
 }

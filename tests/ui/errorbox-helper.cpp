@@ -2,6 +2,7 @@
 // box end the program. The argument says how:
 //   ok      a failure; "&OK" is pressed and the program goes on
 //   abort   a failure; "Abort" is pressed
+//   ok-long, abort-long  the same with a message too long for a message box
 //   nested  a failure, and a second one while its box is open
 //   window  "Answer" in the window with a text that is not a number in
 //           edForceC; "Abort" is pressed
@@ -13,18 +14,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
 bool AnswerErrorBox(const QString& mode)
 {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QWidget* box = QApplication::activeModalWidget();
     if (!box)
         return false;
     std::printf("title:%s\n", box->windowTitle().toUtf8().constData());
@@ -33,8 +34,9 @@ bool AnswerErrorBox(const QString& mode)
         tavrano::RunGuarded(nullptr, [] { throw std::runtime_error("Second failure"); });
         return true;
     }
-    const QString caption = mode == u"ok" ? QStringLiteral("&OK") : QStringLiteral("Abort");
-    for (QAbstractButton* button : box->buttons()) {
+    const QString caption
+        = mode.startsWith(u"ok") ? QStringLiteral("&OK") : QStringLiteral("Abort");
+    for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
         if (button->text() == caption)
             button->click();
     }
@@ -63,7 +65,9 @@ int main(int argc, char** argv)
         window.findChild<QLineEdit*>(QStringLiteral("edForceC"))->setText(QStringLiteral("abc"));
         button->click();
     } else {
-        tavrano::RunGuarded(nullptr, [] { throw std::runtime_error("First failure"); });
+        const std::string message
+            = mode.endsWith(u"-long") ? std::string(20000, '7') : "First failure";
+        tavrano::RunGuarded(nullptr, [&] { throw std::runtime_error(message); });
     }
     std::printf("continued\n");
     return 3;

@@ -1,0 +1,91 @@
+#include "longtextbox.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+
+namespace tavrano {
+
+namespace {
+
+    QStyle::StandardPixmap StandardIcon(QMessageBox::Icon icon)
+    {
+        switch (icon) {
+        case QMessageBox::Critical:
+            return QStyle::SP_MessageBoxCritical;
+        case QMessageBox::Warning:
+            return QStyle::SP_MessageBoxWarning;
+        case QMessageBox::Question:
+            return QStyle::SP_MessageBoxQuestion;
+        default:
+            return QStyle::SP_MessageBoxInformation;
+        }
+    }
+
+    // Breaking a line at a blank costs a search to the end of its word, for
+    // every line shown: over a pasted run of many thousand characters without
+    // a blank that adds up to minutes, so such a text breaks anywhere.
+    QTextOption::WrapMode WrapFor(const QString& text)
+    {
+        constexpr qsizetype kLongestWord = 2000;
+        qsizetype run = 0;
+        for (const QChar c : text) {
+            run = c.isSpace() ? 0 : run + 1;
+            if (run > kLongestWord)
+                return QTextOption::WrapAnywhere;
+        }
+        return QTextOption::WrapAtWordBoundaryOrAnywhere;
+    }
+
+} // namespace
+
+LongTextBox::LongTextBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+    const QString& text, QSize textSize, const QStringList& buttons)
+    : QDialog(parent,
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+            | Qt::MSWindowsFixedSizeDialogHint)
+    , icon_(icon)
+    , text_(text)
+{
+    setWindowTitle(title);
+
+    auto* iconLabel = new QLabel(this);
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    iconLabel->setPixmap(
+        style()->standardIcon(StandardIcon(icon), nullptr, this).pixmap(iconSize, iconSize));
+
+    auto* view = new QPlainTextEdit(this);
+    view->setObjectName(QStringLiteral("messageText"));
+    view->setReadOnly(true);
+    view->setWordWrapMode(WrapFor(text));
+    view->setPlainText(text);
+    view->setFrameShape(QFrame::NoFrame);
+    view->viewport()->setAutoFillBackground(false);
+    view->setFixedSize(textSize);
+
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    for (const QString& caption : buttons) {
+        auto* button = new QPushButton(caption, this);
+        const int index = static_cast<int>(buttons_.size());
+        connect(button, &QPushButton::clicked, this, [this, index] { done(index); });
+        buttonRow->addWidget(button);
+        buttons_.append(button);
+    }
+    if (!buttons_.isEmpty()) {
+        buttons_.first()->setDefault(true);
+        buttons_.first()->setFocus();
+    }
+
+    auto* content = new QHBoxLayout;
+    content->addWidget(iconLabel, 0, Qt::AlignTop);
+    content->addWidget(view);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(content);
+    layout->addLayout(buttonRow);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+} // namespace tavrano

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+#include <QMessageBox>
+#include <QSize>
+#include <QStringList>
+
+class QPushButton;
+
+namespace tavrano {
+
+// A modal message box for a text too long for QMessageBox, which grows with
+// its text past the screen's edge: the icon, the text as given in a view of
+// the given size that wraps and scrolls, and a row of buttons in the order
+// given. exec() returns the index of the button pressed; the first is the
+// default button, and Escape and the close box press it too.
+class LongTextBox : public QDialog {
+    Q_OBJECT
+
+public:
+    LongTextBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+        QSize textSize, const QStringList& buttons);
+
+    QMessageBox::Icon icon() const { return icon_; }
+    QString text() const { return text_; }
+    // Left to right, as the user sees them.
+    QList<QPushButton*> buttons() const { return buttons_; }
+
+private:
+    QMessageBox::Icon icon_;
+    QString text_;
+    QList<QPushButton*> buttons_;
+};
+
+} // namespace tavrano
