@@ -282,18 +282,32 @@ void MenuTest::countAppliesAtNextNew()
 void MenuTest::errorBoxForNonNumber_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::newRow("word") << QStringLiteral("abc");
+    QTest::addColumn<bool>("typed"); // typed into the field key by key, or set whole
+    QTest::newRow("word") << QStringLiteral("abc") << false;
     // A pasted NUL character stays in the field and in the message.
-    QTest::newRow("NUL inside") << QStringLiteral("4") + QChar(u'\0') + QStringLiteral("2");
-    QTest::newRow("markup") << QStringLiteral("<b>7</b>");
+    QTest::newRow("NUL inside") << QStringLiteral("4") + QChar(u'\0') + QStringLiteral("2")
+                                << false;
+    QTest::newRow("markup") << QStringLiteral("<b>7</b>") << false;
+    // A field of blanks is not empty: it is read, and fails.
+    QTest::newRow("blanks typed") << QStringLiteral("   ") << true;
+    QTest::newRow("unit typed") << QStringLiteral("5 m²") << true;
 }
 
 void MenuTest::errorBoxForNonNumber()
 {
     QFETCH(QString, entry);
+    QFETCH(bool, typed);
     Press();
     AnswerRight();
-    Edit(QStringLiteral("edForceC"))->setText(entry);
+    QLineEdit* forceC = Edit(QStringLiteral("edForceC"));
+    if (typed) {
+        forceC->setFocus();
+        QTest::keyClick(forceC, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(forceC, entry);
+        QCOMPARE(forceC->text(), entry);
+    } else {
+        forceC->setText(entry);
+    }
     // Read after edForceC, so not read at all.
     Edit(QStringLiteral("edEnergy"))->setText(QStringLiteral("xyz"));
     const QList<Look> before = LookOfWindow();
