@@ -45,6 +45,13 @@ for size in 16 20 24 32 40 48 128 256; do
 done
 file -b "$hicolor/scalable/apps/$icon.svg" | grep -q 'SVG' || fail "Icon=$icon has no scalable SVG"
 
+# The changelog's latest entry and the manual page are of this version.
+doc=$root/usr/share/doc/tavrano
+latest=$(zcat "$doc/changelog.gz" 2>/dev/null | sed -n '1s/^tavrano (\([^)]*\)).*/\1/p')
+[ "$latest" = "$(field Version)" ] || fail "the changelog's latest entry is '$latest'"
+zcat "$root/usr/share/man/man1/tavrano.1.gz" 2>/dev/null | grep -q "^\.TH .*\"tavrano $(field Version)\"" ||
+    fail "the manual page is not of version $(field Version)"
+
 # The metainfo is checked together with the desktop entry it launches.
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
 
