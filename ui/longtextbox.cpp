@@ -47,7 +47,6 @@ LongTextBox::LongTextBox(QWidget* parent, QMessageBox::Icon icon, const QString&
         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
             | Qt::MSWindowsFixedSizeDialogHint)
     , icon_(icon)
-    , text_(text)
 {
     setWindowTitle(title);
 
@@ -67,16 +66,14 @@ LongTextBox::LongTextBox(QWidget* parent, QMessageBox::Icon icon, const QString&
 
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch();
-    for (const QString& caption : buttons) {
-        auto* button = new QPushButton(caption, this);
-        const int index = static_cast<int>(buttons_.size());
+    for (int index = 0; index < buttons.size(); ++index) {
+        auto* button = new QPushButton(buttons[index], this);
         connect(button, &QPushButton::clicked, this, [this, index] { done(index); });
         buttonRow->addWidget(button);
-        buttons_.append(button);
-    }
-    if (!buttons_.isEmpty()) {
-        buttons_.first()->setDefault(true);
-        buttons_.first()->setFocus();
+        if (index == 0) {
+            button->setDefault(true);
+            button->setFocus();
+        }
     }
 
     auto* content = new QHBoxLayout;

@@ -5,8 +5,6 @@
 #include <QSize>
 #include <QStringList>
 
-class QPushButton;
-
 namespace tavrano {
 
 // A modal message box for a text too long for QMessageBox, which grows with
@@ -22,14 +20,9 @@ public:
         QSize textSize, const QStringList& buttons);
 
     QMessageBox::Icon icon() const { return icon_; }
-    QString text() const { return text_; }
-    // Left to right, as the user sees them.
-    QList<QPushButton*> buttons() const { return buttons_; }
 
 private:
     QMessageBox::Icon icon_;
-    QString text_;
-    QList<QPushButton*> buttons_;
 };
 
 } // namespace tavrano
