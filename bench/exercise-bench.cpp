@@ -9,7 +9,6 @@
 //   the nine quantities two std::to_chars with two fixed decimals and a text
 //   comparison, i.e. the conversions the check is made of, without its rules.
 #include "exercise.h"
-#include "numbertext.h"
 #include "question.h"
 #include "ratioreporter.h"
 

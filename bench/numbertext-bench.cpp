@@ -1,6 +1,7 @@
 // NumberText and ParseNumber against the standard library's conversions on the
 // same values in the same run; the ratios are printed at the end.
 #include "numbertext.h"
+#include "parsenumber.h"
 #include "ratioreporter.h"
 
 #include <benchmark/benchmark.h>

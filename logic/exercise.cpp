@@ -1,8 +1,9 @@
 #include "exercise.h"
 
 #include "answercheck.h"
-#include "bootclock.h"
 #include "numbertext.h"
+#include "parseinteger.h"
+#include "parsenumber.h"
 
 #include <array>
 
@@ -82,11 +83,6 @@ namespace {
 Exercise::Exercise(ExerciseView& view)
     : view_(view)
 {
-}
-
-void Exercise::FormCreate()
-{
-    FormCreate(MillisecondsSinceBoot());
 }
 
 void Exercise::FormCreate(uint32_t seed)

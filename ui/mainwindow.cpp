@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "bootclock.h"
 #include "boxes.h"
 #include "designscale.h"
 #include "eventguard.h"
@@ -50,7 +51,7 @@ TfMain::TfMain(std::optional<double> screenPpi, std::optional<uint32_t> seed, QW
     if (seed)
         controller_.FormCreate(*seed);
     else
-        controller_.FormCreate();
+        controller_.FormCreate(tavrano::MillisecondsSinceBoot());
 }
 
 TfMain::~TfMain() = default;

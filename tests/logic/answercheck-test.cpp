@@ -1,6 +1,6 @@
 #include "answercheck.h"
 
-#include "numbertext.h"
+#include "failure.h"
 #include "recordingview.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 #include "exercise.h"
 
+#include "failure.h"
+#include "numberformat.h"
 #include "numbertext.h"
 #include "recordingview.h"
 

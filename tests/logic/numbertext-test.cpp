@@ -1,4 +1,8 @@
+#include "failure.h"
+#include "numberformat.h"
 #include "numbertext.h"
+#include "parseinteger.h"
+#include "parsenumber.h"
 
 #include <gtest/gtest.h>
 

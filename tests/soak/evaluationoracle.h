@@ -4,7 +4,9 @@
 // out from the nine texts before the press; and the check of the outcome.
 
 #include "exercise.h"
+#include "failure.h"
 #include "numbertext.h"
+#include "parsenumber.h"
 #include "windowstateview.h"
 
 #include <array>
