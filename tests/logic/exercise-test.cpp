@@ -337,7 +337,12 @@ namespace {
         ::testing::Values(Score { 0, 10, {}, "0" }, Score { 7, 10, {}, "70" },
             Score { 10, 10, {}, "100" }, Score { 1, 6, {}, "16.67" }, Score { 4, 6, {}, "66.67" },
             Score { 1, 7, {}, "14.29" }, Score { 1, 8, {}, "12.5" },
-            Score { 1, 6, { ',', '.' }, "16,67" }));
+            Score { 1, 6, { ',', '.' }, "16,67" }),
+        [](const auto& info) {
+            const Score& score = info.param;
+            return "Right" + std::to_string(score.right) + "Of" + std::to_string(score.questions)
+                + (score.format.decimalSeparator == ',' ? "WithComma" : "");
+        });
 
     TEST_F(ExerciseTest, NewInTheMiddleRestartsWithoutASummary)
     {

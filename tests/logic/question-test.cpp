@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace tavrano {
@@ -159,7 +160,8 @@ namespace {
             Shortened { 17, 0.05, 20, 0.36, 17.453293 },
             Shortened { 18, 0.05, 20, 0.34, 18.479957 },
             Shortened { 19, 0.05, 20, 0.33, 19.039955 },
-            Shortened { 20, 0.05, 20, 0.31, 20.268340 }));
+            Shortened { 20, 0.05, 20, 0.31, 20.268340 }),
+        [](const auto& info) { return "Period" + std::to_string(info.param.period); });
 
     TEST(Generator, FrequencyOfTwentyHundredthsGivesExactlyTwentySeconds)
     {
