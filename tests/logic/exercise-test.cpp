@@ -337,7 +337,11 @@ namespace {
         ::testing::Values(Score { 0, 10, {}, "0" }, Score { 7, 10, {}, "70" },
             Score { 10, 10, {}, "100" }, Score { 1, 6, {}, "16.67" }, Score { 4, 6, {}, "66.67" },
             Score { 1, 7, {}, "14.29" }, Score { 1, 8, {}, "12.5" },
-            Score { 1, 6, { ',', '.' }, "16,67" }),
+            Score { 1, 6, { ',', '.' }, "16,67" },
+            // The score is an exact half of a hundredth here only when the product
+            // of the count and 100 is divided last: 2300 / 160 is 14.375.
+            Score { 23, 160, {}, "14.38" }, Score { 49, 160, {}, "30.62" },
+            Score { 15, 96, {}, "15.62" }, Score { 27, 96, {}, "28.12" }),
         [](const auto& info) {
             const Score& score = info.param;
             return "Right" + std::to_string(score.right) + "Of" + std::to_string(score.questions)
