@@ -4,9 +4,11 @@
 
 namespace tavrano {
 
-// The real written in a text with the current separators, the nearest double
-// to its first 19 significant digits; "Inf" and "Nan" in any case read as
-// such. Otherwise throws a Failure that quotes the text.
+// The real written in a text with the current separators, blanks and control
+// characters at its ends ignored: the double nearest to its significant digits
+// once they are rounded to 19, halves to even. "Inf" and "Nan", in any case,
+// read as such; a number beyond the double range reads as an infinity or zero.
+// Any other text throws a Failure that quotes it.
 double ParseNumber(std::string_view text);
 
 } // namespace tavrano
