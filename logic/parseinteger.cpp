@@ -2,42 +2,46 @@
 
 #include "failure.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace tavrano {
 
 namespace {
 
+    // The prefixes of the bases other than 10; none is the start of another.
+    constexpr std::pair<std::string_view, int> kBasePrefixes[] = {
+        { "$", 16 },
+        { "x", 16 },
+        { "X", 16 },
+        { "0x", 16 },
+        { "0X", 16 },
+        { "%", 2 },
+        { "&", 8 },
+    };
+
     std::optional<int32_t> ReadInteger(std::string_view text)
     {
-        size_t i = 0;
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-            ++i;
-        bool negative = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            negative = text[i++] == '-';
+        text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
+        const bool negative = text.starts_with('-');
+        if (negative || text.starts_with('+'))
+            text.remove_prefix(1);
         int base = 10;
-        const std::string_view rest = text.substr(i);
-        if (rest.starts_with('$') || rest.starts_with('x') || rest.starts_with('X')) {
-            base = 16;
-            i += 1;
-        } else if (rest.starts_with("0x") || rest.starts_with("0X")) {
-            base = 16;
-            i += 2;
-        } else if (rest.starts_with('%')) {
-            base = 2;
-            i += 1;
-        } else if (rest.starts_with('&')) {
-            base = 8;
-            i += 1;
+        for (const auto& [prefix, prefixBase] : kBasePrefixes) {
+            if (text.starts_with(prefix)) {
+                base = prefixBase;
+                text.remove_prefix(prefix.size());
+                break;
+            }
         }
         // std::from_chars takes no sign and no prefix, which are read above,
         // and fails on a value beyond 64 bits.
         const char* const end = text.data() + text.size();
         uint64_t value = 0;
-        const auto [stop, error] = std::from_chars(text.data() + i, end, value, base);
+        const auto [stop, error] = std::from_chars(text.data(), end, value, base);
         if (error != std::errc {} || stop != end)
             return std::nullopt;
         // Only values of 32 bits are taken: a decimal one in the signed range,

@@ -82,23 +82,28 @@ namespace {
         return value;
     }
 
+    // Takes a "+" or "-" off the start of the text; true for "-".
+    bool TakeSign(std::string_view& text)
+    {
+        const bool negative = text.starts_with('-');
+        if (negative || text.starts_with('+'))
+            text.remove_prefix(1);
+        return negative;
+    }
+
     // The value of a trimmed text with "." as the point, or nothing when it
     // is not a number.
     std::optional<double> ReadReal(std::string_view text)
     {
-        size_t i = 0;
-        bool negative = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            negative = text[i++] == '-';
-        if (i == text.size())
+        const bool negative = TakeSign(text);
+        if (text.empty())
             return std::nullopt;
-        const char first = text[i];
+        const char first = text.front();
         if (first != '.' && !IsDigit(first) && first != 'E' && first != 'e') {
-            const std::string_view word = text.substr(i);
-            if (SameLetters(word, "inf"))
+            if (SameLetters(text, "inf"))
                 return negative ? -std::numeric_limits<double>::infinity()
                                 : std::numeric_limits<double>::infinity();
-            if (SameLetters(word, "nan"))
+            if (SameLetters(text, "nan"))
                 return std::numeric_limits<double>::quiet_NaN();
             return std::nullopt;
         }
@@ -107,6 +112,7 @@ namespace {
         // the first significant digit are not kept.
         Decimal number;
         bool afterPoint = false;
+        size_t i = 0;
         for (; i < text.size(); ++i) {
             const char c = text[i];
             if (c == '.' && !afterPoint) {
@@ -121,20 +127,21 @@ namespace {
             }
         }
 
-        // Digits missing after the exponent's sign count as the exponent 0.
-        if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-            if (++i == text.size())
+        // At least one character follows the "E"; digits missing after its
+        // sign count as the exponent 0.
+        text.remove_prefix(i);
+        if (text.starts_with('E') || text.starts_with('e')) {
+            text.remove_prefix(1);
+            if (text.empty())
                 return std::nullopt;
-            bool negativeExponent = false;
-            if (text[i] == '+' || text[i] == '-')
-                negativeExponent = text[i++] == '-';
+            const bool negativeExponent = TakeSign(text);
             // Any exponent beyond this bound already leaves the double range.
             int exponent = 0;
-            for (; i < text.size() && IsDigit(text[i]); ++i)
-                exponent = std::min(exponent * 10 + (text[i] - '0'), 100'000);
+            for (; !text.empty() && IsDigit(text.front()); text.remove_prefix(1))
+                exponent = std::min(exponent * 10 + (text.front() - '0'), 100'000);
             number.power += negativeExponent ? -exponent : exponent;
         }
-        if (i != text.size())
+        if (!text.empty())
             return std::nullopt;
 
         if (number.count == 0)

@@ -131,23 +131,21 @@ namespace {
         EXPECT_EQ(RFormat(q.*c.quantity, 2), c.text) << std::hexfloat << q.*c.quantity;
     }
 
+    constexpr auto kForce = &TQuestion::rForceC;
+    constexpr auto kEnergy = &TQuestion::rEnergy;
+
     INSTANTIATE_TEST_SUITE_P(Generator, TwoDecimalText,
-        ::testing::Values(NearHalf { "ForceRadius6Period19", Draws(6, 1, 19, 2, 25),
-                              &TQuestion::rForceC, "16.33" },
-            NearHalf {
-                "ForceRadius25Period9", Draws(25, 1, 9, 2, 6), &TQuestion::rForceC, "71.42" },
-            NearHalf {
-                "ForceRadius24Period10", Draws(24, 1, 10, 3, 13), &TQuestion::rForceC, "121.88" },
-            NearHalf {
-                "ForceRadius24Period6", Draws(24, 1, 6, 3, 3), &TQuestion::rForceC, "78.12" },
-            NearHalf {
-                "ForceRadius5Period19", Draws(5, 1, 19, 2, 10), &TQuestion::rForceC, "5.45" },
-            NearHalf {
-                "EnergyRadius5Period10", Draws(5, 0, 10, 0, 25), &TQuestion::rEnergy, "120.13" },
-            NearHalf {
-                "EnergyRadius15Period10", Draws(15, 1, 10, 2, 25), &TQuestion::rEnergy, "1081.12" },
-            NearHalf {
-                "EnergyRadius25Period10", Draws(25, 0, 10, 0, 5), &TQuestion::rEnergy, "616.23" }),
+        ::testing::Values(
+            // clang-format off
+            NearHalf { "ForceRadius6Period19", Draws(6, 1, 19, 2, 25), kForce, "16.33" },
+            NearHalf { "ForceRadius25Period9", Draws(25, 1, 9, 2, 6), kForce, "71.42" },
+            NearHalf { "ForceRadius24Period10", Draws(24, 1, 10, 3, 13), kForce, "121.88" },
+            NearHalf { "ForceRadius24Period6", Draws(24, 1, 6, 3, 3), kForce, "78.12" },
+            NearHalf { "ForceRadius5Period19", Draws(5, 1, 19, 2, 10), kForce, "5.45" },
+            NearHalf { "EnergyRadius5Period10", Draws(5, 0, 10, 0, 25), kEnergy, "120.13" },
+            NearHalf { "EnergyRadius15Period10", Draws(15, 1, 10, 2, 25), kEnergy, "1081.12" },
+            NearHalf { "EnergyRadius25Period10", Draws(25, 0, 10, 0, 5), kEnergy, "616.23" }),
+        // clang-format on
         [](const auto& info) { return info.param.name; });
 
     TEST(Generator, GivenCircumferenceIsRoundedAndTheRadiusFollows)
