@@ -149,6 +149,7 @@ void TfMain::SetFieldSolution(Field field, const std::string& text)
 {
     QLineEdit* edit = Edit(field);
     const QString solution = tavrano::FromUtf8(text);
+    // A tooltip open on the field would go on showing the old line.
     if (QToolTip::isVisible() && QToolTip::text() == edit->toolTip() && solution != edit->toolTip())
         QToolTip::hideText();
     edit->setToolTip(solution);
