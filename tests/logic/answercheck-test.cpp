@@ -29,7 +29,7 @@ namespace {
     {
         const Case& c = GetParam();
         RecordingView view;
-        view[Field::edForceC] = { "typed", false, true, clDefault };
+        view[Field::edForceC] = { "typed", false, true, clDefault, "" };
         Verdict verdict = c.before;
         CheckAnswer(c.correct, c.answer, view, Field::edForceC, verdict);
         EXPECT_EQ(view.calls, c.calls);
