@@ -1,6 +1,7 @@
 // The question generator and one whole evaluation, each against a reference
 // made of the standard library's own parts for the same work, in the same run;
-// the ratios are printed at the end.
+// the ratios are printed at the end, and the time of one evaluation against
+// 20 us, far below what a pupil pressing "Answer" could notice.
 //
 // References:
 // - GenerateQuestion: the five raw draws alone (std::mt19937 and the
@@ -9,7 +10,6 @@
 //   the nine quantities two std::to_chars with two fixed decimals and a text
 //   comparison, i.e. the conversions the check is made of, without its rules.
 #include "exercise.h"
-#include "numbertext.h"
 #include "question.h"
 #include "ratioreporter.h"
 
@@ -75,6 +75,7 @@ public:
     void SetFieldTabStop(Field, bool) override { }
     void SetFieldColor(Field, TColor) override { }
     void FocusField(Field) override { }
+    void SetFieldSolution(Field, const std::string&) override { }
     std::string GetButtonCaption() const override { return caption; }
     void SetButtonCaption(const std::string&) override { }
     void SetButtonEnabled(bool) override { }
@@ -170,5 +171,6 @@ int main(int argc, char** argv)
 {
     return tavrano::bench::RunWithRatios(argc, argv, "Ratios of the medians:",
         { { "BM_GenerateQuestion", "BM_FiveRawDraws" },
-            { "BM_Evaluation", "BM_StandardConversions" } });
+            { "BM_Evaluation", "BM_StandardConversions" } },
+        { { "BM_Evaluation", "one Answer press, nine parses and checks", 20e-6 } });
 }

@@ -1,6 +1,7 @@
 // NumberText and ParseNumber against the standard library's conversions on the
 // same values in the same run; the ratios are printed at the end.
 #include "numbertext.h"
+#include "parsenumber.h"
 #include "ratioreporter.h"
 
 #include <benchmark/benchmark.h>
@@ -129,6 +130,5 @@ int main(int argc, char** argv)
         ratios.emplace_back("NumberTextOn/" + inputs, "ToChars17On/" + inputs);
         ratios.emplace_back("ParseNumberOn/" + inputs, "FromCharsOn/" + inputs);
     }
-    return tavrano::bench::RunWithRatios(
-        argc, argv, "Ratios of the medians (goal: at most 1.5):", ratios);
+    return tavrano::bench::RunWithRatios(argc, argv, "Ratios of the medians:", ratios);
 }

@@ -23,7 +23,8 @@ public:
     {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+                times_[run.run_name.function_name]
+                    = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -37,17 +38,36 @@ public:
             "%-28s / %-26s = %.2f\n", measured.c_str(), reference.c_str(), a->second / b->second);
     }
 
+    // The median time itself, against a bound that a person would notice.
+    void PrintTime(const std::string& name, const std::string& what, double boundSeconds) const
+    {
+        const auto time = times_.find(name);
+        if (time == times_.end())
+            return;
+        std::printf("%s (%s): %.2f us, %s the bound of %.0f us\n", what.c_str(), name.c_str(),
+            time->second * 1e6, time->second < boundSeconds ? "within" : "BEYOND",
+            boundSeconds * 1e6);
+    }
+
 private:
+    // Seconds.
     std::map<std::string, double> times_;
 };
 
 using Ratio = std::pair<std::string, std::string>;
 
+// A benchmark whose median time is reported against an absolute bound.
+struct Bound {
+    std::string name;
+    std::string what;
+    double seconds;
+};
+
 // Runs every registered benchmark with its repetitions interleaved, so that a
 // change in the machine's load falls on both sides of a ratio alike, and then
-// prints the ratios of the medians.
-inline int RunWithRatios(
-    int argc, char** argv, const char* heading, const std::vector<Ratio>& ratios)
+// prints the ratios of the medians and the bounded times.
+inline int RunWithRatios(int argc, char** argv, const char* heading,
+    const std::vector<Ratio>& ratios, const std::vector<Bound>& bounds = {})
 {
     std::vector<char*> arguments(argv, argv + argc);
     char interleave[] = "--benchmark_enable_random_interleaving=true";
@@ -63,6 +83,8 @@ inline int RunWithRatios(
     std::printf("\n%s\n", heading);
     for (const auto& [measured, reference] : ratios)
         reporter.PrintRatio(measured, reference);
+    for (const Bound& bound : bounds)
+        reporter.PrintTime(bound.name, bound.what, bound.seconds);
     benchmark::Shutdown();
     return 0;
 }

@@ -9,6 +9,7 @@
 
 #include "evaluationoracle.h"
 #include "fuzzcheck.h"
+#include "numberformat.h"
 #include "windowstateview.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "numbertext.h"
+#include "failure.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,7 +3,9 @@
 // give the texts of the reference model, in the promised shape, under both
 // separator settings, and RFormat fails only where it must.
 
+#include "failure.h"
 #include "fuzzcheck.h"
+#include "numberformat.h"
 #include "numbertext.h"
 #include "numbertextmodel.h"
 

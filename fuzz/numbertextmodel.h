@@ -1,8 +1,8 @@
 #pragma once
 
 // A second, independent way to the texts of a real: the decimal digits come
-// from the C library's correctly rounded printf instead of the program's own
-// digit generation, so the two can be compared on any double.
+// from the C library's correctly rounded printf instead of std::to_chars,
+// which the program uses, so the two can be compared on any double.
 
 #include <cmath>
 #include <cstdio>

@@ -1,8 +1,10 @@
 // Any bytes: ParseInteger gives the value the grammar promises, or fails with
 // the text quoted. The separator settings must not matter to it.
 
+#include "failure.h"
 #include "fuzzcheck.h"
-#include "numbertext.h"
+#include "numberformat.h"
+#include "parseinteger.h"
 #include "parsemodel.h"
 
 #include <cstdint>

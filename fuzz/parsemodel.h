@@ -4,7 +4,7 @@
 // way, so that the fuzz targets can tell a wrong acceptance from a right one.
 // The value of an accepted real comes from strtod, which rounds correctly.
 
-#include "numbertext.h"
+#include "numberformat.h"
 
 #include <cctype>
 #include <cstdint>

@@ -1,9 +1,11 @@
 // Any bytes under both separator settings: ParseNumber gives the value the
 // grammar promises, or fails with the text quoted and nothing else.
 
+#include "failure.h"
 #include "fuzzcheck.h"
-#include "numbertext.h"
+#include "numberformat.h"
 #include "parsemodel.h"
+#include "parsenumber.h"
 
 #include <cmath>
 #include <cstdint>

@@ -4,16 +4,28 @@
 
 namespace tavrano {
 
-void CheckAnswer(double correct, double answer, ExerciseView& view, Field field, Verdict& verdict)
+AnswerTexts MakeAnswerTexts(double correct, double answer)
 {
-    // The answer first: when it cannot be formatted the field stays untouched.
-    std::string answerText = RFormat(answer, 2);
-    std::string correctText = RFormat(correct, 2);
-    if (answerText == correctText)
-        return;
-    view.SetFieldText(field, correctText);
+    // The answer first: it is the one that can fail.
+    AnswerTexts texts;
+    texts.answer = RFormat(answer, 2);
+    texts.correct = RFormat(correct, 2);
+    return texts;
+}
+
+bool MarkAnswer(const AnswerTexts& texts, ExerciseView& view, Field field, Verdict& verdict)
+{
+    if (texts.Agree())
+        return false;
+    view.SetFieldText(field, texts.correct);
     view.SetFieldColor(field, clRed);
     verdict = Verdict::Wrong;
+    return true;
+}
+
+void CheckAnswer(double correct, double answer, ExerciseView& view, Field field, Verdict& verdict)
+{
+    MarkAnswer(MakeAnswerTexts(correct, answer), view, field, verdict);
 }
 
 } // namespace tavrano

@@ -2,9 +2,26 @@
 
 #include "exerciseview.h"
 
+#include <string>
+
 namespace tavrano {
 
 enum class Verdict { Right, Wrong };
+
+// The two two-decimal texts that decide an answer.
+struct AnswerTexts {
+    std::string answer;
+    std::string correct;
+
+    bool Agree() const { return answer == correct; }
+};
+
+// Formats the answer first, then the correct value; fails as RFormat does.
+AnswerTexts MakeAnswerTexts(double correct, double answer);
+
+// When the two texts differ, shows the correct text in the field in red and
+// sets the verdict to wrong; says whether it marked the field.
+bool MarkAnswer(const AnswerTexts& texts, ExerciseView& view, Field field, Verdict& verdict);
 
 // Compares the answer with the correct value by their two-decimal texts; when
 // they differ, shows the correct value in the field in red and sets the

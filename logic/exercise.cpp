@@ -1,8 +1,10 @@
 #include "exercise.h"
 
 #include "answercheck.h"
-#include "bootclock.h"
 #include "numbertext.h"
+#include "parseinteger.h"
+#include "parsenumber.h"
+#include "workedsolution.h"
 
 #include <array>
 
@@ -66,6 +68,13 @@ namespace {
             view.SetFieldColor(field, clDefault);
     }
 
+    // The fields that can carry a worked solution are the compared ones.
+    void RemoveSolutions(ExerciseView& view)
+    {
+        for (const ComparedQuantity& compared : kCompared)
+            view.SetFieldSolution(compared.field, "");
+    }
+
     enum class Role { Given, Answered };
 
     // Read-only, tab stop, colour: always in this order.
@@ -84,11 +93,6 @@ Exercise::Exercise(ExerciseView& view)
 {
 }
 
-void Exercise::FormCreate()
-{
-    FormCreate(MillisecondsSinceBoot());
-}
-
 void Exercise::FormCreate(uint32_t seed)
 {
     iQuestionsNext_ = kDefaultQuestions;
@@ -102,6 +106,7 @@ void Exercise::mExerciseNewClick()
     iQuestion_ = 0;
     iCorrect_ = 0;
     ClearFields(view_, kQuantityFields);
+    RemoveSolutions(view_);
     view_.SetFieldText(Field::edEval, "");
     view_.SetButtonCaption("Start");
     view_.SetButtonEnabled(true);
@@ -139,6 +144,8 @@ void Exercise::PresentQuestion()
 {
     ++iQuestion_;
     GenerateQuestion(question_, random_);
+    // Before the focus moves: a field entered shows its solution.
+    RemoveSolutions(view_);
 
     bool radiusGiven = question_.iCircleGiven > 0;
     SetRole(view_, Field::edRadius, radiusGiven ? Role::Given : Role::Answered);
@@ -177,19 +184,29 @@ void Exercise::PresentQuestion()
 
 void Exercise::EvaluateAnswers()
 {
-    // Every text is parsed before anything is compared, so a text that is not
-    // a number leaves the whole window as it was.
+    // Every answer is read and every text of the comparison made before any
+    // field changes: a text that is not a number, or a number too large to
+    // compare, leaves the whole window as it was.
     std::array<double, kCompared.size()> answers {};
     for (size_t i = 0; i < kCompared.size(); ++i) {
         std::string text = view_.GetFieldText(kCompared[i].field);
         if (!text.empty())
             answers[i] = ParseNumber(text);
     }
+    std::array<AnswerTexts, kCompared.size()> texts;
+    for (size_t i = 0; i < kCompared.size(); ++i)
+        texts[i] = MakeAnswerTexts(question_.*kCompared[i].correct, answers[i]);
+    // The worked line of each field that will be marked; a given field has none.
+    std::array<std::string, kCompared.size()> solutions;
+    for (size_t i = 0; i < kCompared.size(); ++i)
+        if (!texts[i].Agree())
+            solutions[i] = WorkedSolution(question_, kCompared[i].field);
 
     Verdict verdict = Verdict::Right;
-    for (size_t i = 0; i < kCompared.size(); ++i)
-        CheckAnswer(
-            question_.*kCompared[i].correct, answers[i], view_, kCompared[i].field, verdict);
+    for (size_t i = 0; i < kCompared.size(); ++i) {
+        if (MarkAnswer(texts[i], view_, kCompared[i].field, verdict) && !solutions[i].empty())
+            view_.SetFieldSolution(kCompared[i].field, solutions[i]);
+    }
 
     bool right = verdict == Verdict::Right;
     view_.SetFieldText(Field::edEval,

@@ -13,9 +13,8 @@ class Exercise {
 public:
     explicit Exercise(ExerciseView& view);
 
-    // Window creation: the option becomes 10, the random source is seeded from
-    // the milliseconds since boot (or the given seed), and New runs.
-    void FormCreate();
+    // Window creation: the option becomes 10, the random source is seeded
+    // with the caller's seed (the window reads the boot clock), and New runs.
     void FormCreate(uint32_t seed);
 
     void mExerciseNewClick();

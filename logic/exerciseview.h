@@ -39,6 +39,9 @@ public:
     virtual void SetFieldTabStop(Field field, bool tabStop) = 0;
     virtual void SetFieldColor(Field field, TColor color) = 0;
     virtual void FocusField(Field field) = 0;
+    // How the correct value shown in a wrong field is worked out; the empty
+    // text removes it.
+    virtual void SetFieldSolution(Field field, const std::string& text) = 0;
 
     virtual std::string GetButtonCaption() const = 0;
     virtual void SetButtonCaption(const std::string& caption) = 0;

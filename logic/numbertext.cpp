@@ -1,25 +1,58 @@
 #include "numbertext.h"
 
-#include "decimaldigits.h"
-#include "readreal.h"
+#include "failure.h"
+#include "numberformat.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <optional>
 
 namespace tavrano {
 
 namespace {
 
-    NumberFormat gNumberFormat;
-
     const char* const kInvalidOperation = "Invalid floating point operation";
     const char* const kOverflow = "Floating point overflow";
 
-    using detail::Digits;
-    using detail::ReadReal;
-    using detail::RoundedDigits;
+    // The significant digits of a magnitude, most significant first, and the
+    // decimal exponent of the first one.
+    struct Digits {
+        char digit[17];
+        int exponent;
+    };
+
+    // The exact value of a finite magnitude above zero rounded to 17
+    // significant digits with halves to even, which is what std::to_chars
+    // writes with 16 decimals in the scientific form; then those 17 digits
+    // rounded to `count` (2 to 15) with halves away from zero.
+    Digits RoundedDigits(double magnitude, int count)
+    {
+        // d.dddddddddddddddde±xx, with two or three digits of the exponent.
+        char text[32];
+        const char* end
+            = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 16)
+                  .ptr;
+        Digits digits;
+        digits.digit[0] = text[0];
+        std::memcpy(digits.digit + 1, text + 2, 16);
+        std::from_chars(text + 20, end, digits.exponent);
+        if (text[19] == '-')
+            digits.exponent = -digits.exponent;
+
+        if (digits.digit[count] >= '5') {
+            int i = count - 1;
+            while (i >= 0 && digits.digit[i] == '9')
+                digits.digit[i--] = '0';
+            if (i >= 0) {
+                ++digits.digit[i];
+            } else {
+                // 9.99... became 10.0...: one digit more before the point.
+                digits.digit[0] = '1';
+                ++digits.exponent;
+            }
+        }
+        return digits;
+    }
 
     // The number of digits left once trailing zeros are dropped, at least `keep`.
     int SignificantCount(const Digits& digits, int count, int keep)
@@ -34,114 +67,7 @@ namespace {
         return std::to_chars(out, out + 8, exponent < 0 ? -exponent : exponent).ptr;
     }
 
-    int DigitValue(char c)
-    {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        return 99;
-    }
-
-    std::optional<int32_t> ReadInteger(std::string_view text)
-    {
-        size_t i = 0;
-        const size_t size = text.size();
-        while (i < size && (text[i] == ' ' || text[i] == '\t'))
-            ++i;
-        bool negative = false;
-        if (i < size && (text[i] == '+' || text[i] == '-'))
-            negative = text[i++] == '-';
-        unsigned base = 10;
-        if (i < size) {
-            const char c = text[i];
-            if (c == '$' || c == 'x' || c == 'X') {
-                base = 16;
-                ++i;
-            } else if (c == '0' && i + 1 < size && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-                base = 16;
-                i += 2;
-            } else if (c == '%') {
-                base = 2;
-                ++i;
-            } else if (c == '&') {
-                base = 8;
-                ++i;
-            }
-        }
-        // Only values of 32 bits are taken: a decimal one in the signed range,
-        // any other as a two's-complement pattern, or its negation up to 2^31.
-        const uint64_t limit = base == 10 ? (negative ? 0x8000'0000u : 0x7FFF'FFFFu)
-                                          : (negative ? 0x8000'0000u : 0xFFFF'FFFFu);
-        bool anyDigit = false;
-        uint64_t value = 0;
-        for (; i < size; ++i) {
-            const int digit = DigitValue(text[i]);
-            if (static_cast<unsigned>(digit) >= base)
-                return std::nullopt;
-            value = value * base + static_cast<unsigned>(digit);
-            if (value > limit)
-                return std::nullopt;
-            anyDigit = true;
-        }
-        if (!anyDigit)
-            return std::nullopt;
-        if (negative)
-            return static_cast<int32_t>(-static_cast<int64_t>(value));
-        return static_cast<int32_t>(static_cast<uint32_t>(value));
-    }
-
-    bool IsSpaceLike(char32_t c)
-    {
-        return c == U' ' || c == U'\u00A0' || c == U'\u2002' || c == U'\u2003' || c == U'\u2009'
-            || c == U'\u202F';
-    }
-
 } // namespace
-
-NumberFormat CurrentNumberFormat()
-{
-    return gNumberFormat;
-}
-
-void SetNumberFormat(NumberFormat format)
-{
-    gNumberFormat = format;
-}
-
-char ReduceSeparator(std::u32string_view localeText, char defaultSeparator)
-{
-    // Room for three characters: a longer string cannot be read at all.
-    if (localeText.empty() || localeText.size() > 3)
-        return defaultSeparator;
-    char32_t c = localeText.back();
-    for (size_t i = 0; i + 1 < localeText.size(); ++i) {
-        if (!IsSpaceLike(localeText[i])) {
-            c = localeText[i];
-            break;
-        }
-    }
-    if (c < 0x80)
-        return static_cast<char>(c);
-    if (IsSpaceLike(c))
-        return ' ';
-    switch (c) {
-    case U'\u00B7':
-        return '.';
-    case U'\u02D9':
-    case U'\u066C':
-    case U'\u2396':
-        return '\'';
-    case U'\u066B':
-        return ',';
-    case U'\u2014':
-        return '-';
-    default:
-        return defaultSeparator;
-    }
-}
 
 double RPower(double x, int32_t n)
 {
@@ -154,6 +80,8 @@ double RPower(double x, int32_t n)
     return b;
 }
 
+// The floating-point failures are explicit tests of the value and of the
+// product, so the processor's flags and traps never matter.
 std::string RFormat(double value, int32_t decimals)
 {
     if (std::isnan(value))
@@ -170,6 +98,7 @@ std::string RFormat(double value, int32_t decimals)
         throw Failure(kOverflow);
     if (!(product >= -0x1p63 && product < 0x1p63))
         throw Failure(kInvalidOperation);
+    // Halves to even in the default rounding mode, which the program never changes.
     const auto rounded = static_cast<int64_t>(std::nearbyint(product));
     const double shortened = static_cast<double>(rounded) / scale;
     if (1.0 / scale > std::fabs(shortened))
@@ -186,7 +115,7 @@ std::string NumberText(double value)
     if (value == 0)
         return std::signbit(value) ? "-0" : "0";
 
-    const char separator = gNumberFormat.decimalSeparator;
+    const char separator = CurrentNumberFormat().decimalSeparator;
     const Digits digits = RoundedDigits(std::fabs(value), 15);
     const int e = digits.exponent;
     char text[32];
@@ -237,7 +166,7 @@ std::string ExponentText(double value, int32_t digits)
     if (std::signbit(value))
         *out++ = '-';
     *out++ = rounded.digit[0];
-    *out++ = gNumberFormat.decimalSeparator;
+    *out++ = CurrentNumberFormat().decimalSeparator;
     std::memcpy(out, rounded.digit + 1, static_cast<size_t>(count - 1));
     out += count - 1;
     if (rounded.exponent != 0) {
@@ -246,54 +175,6 @@ std::string ExponentText(double value, int32_t digits)
         out = WriteExponentDigits(out, rounded.exponent);
     }
     return std::string(text, out);
-}
-
-double ParseNumber(std::string_view text)
-{
-    const NumberFormat format = gNumberFormat;
-    const auto invalid
-        = [text] { return Failure('"' + std::string(text) + "\" is an invalid float"); };
-    if (format.thousandsSeparator != format.decimalSeparator
-        && text.find(format.thousandsSeparator) != std::string_view::npos)
-        throw invalid();
-    if (format.decimalSeparator != '.' && text.find('.') != std::string_view::npos)
-        throw invalid();
-
-    // The first decimal separator reads as the point, before the ends are
-    // trimmed. A "." needs neither replacing nor guarding from the trim.
-    const size_t point = format.decimalSeparator == '.' ? std::string_view::npos
-                                                        : text.find(format.decimalSeparator);
-    const auto isBlank = [text, point](size_t i) {
-        return i != point && static_cast<unsigned char>(text[i]) <= 32;
-    };
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && isBlank(begin))
-        ++begin;
-    while (end > begin && isBlank(end - 1))
-        --end;
-    if (end - begin > 255)
-        throw invalid();
-    std::string_view trimmed = text.substr(begin, end - begin);
-    char replaced[255];
-    if (point != std::string_view::npos) {
-        std::memcpy(replaced, trimmed.data(), trimmed.size());
-        replaced[point - begin] = '.';
-        trimmed = std::string_view(replaced, trimmed.size());
-    }
-
-    const std::optional<double> value = ReadReal(trimmed);
-    if (!value)
-        throw invalid();
-    return *value;
-}
-
-int32_t ParseInteger(std::string_view text)
-{
-    const std::optional<int32_t> value = text.size() > 255 ? std::nullopt : ReadInteger(text);
-    if (!value)
-        throw Failure('"' + std::string(text) + "\" is an invalid integer");
-    return *value;
 }
 
 std::string IntegerText(int64_t value)

@@ -1,48 +1,21 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 
 namespace tavrano {
 
-// A failure that ends the handler it arises in; what() is the message the
-// user sees in the error box.
-class Failure : public std::runtime_error {
-public:
-    explicit Failure(const std::string& message)
-        : std::runtime_error(message)
-        , message_(message)
-    {
-    }
-
-    // The whole message: what() ends at a NUL character, which a pasted text
-    // may hold.
-    const std::string& Message() const noexcept { return message_; }
-
-private:
-    std::string message_;
-};
-
-// The process-wide separators used by every text of a real, shown or parsed.
-struct NumberFormat {
-    char decimalSeparator = '.';
-    char thousandsSeparator = ',';
-};
-
-NumberFormat CurrentNumberFormat();
-void SetNumberFormat(NumberFormat format);
-
-// Reduces a locale's separator string to the one character the program uses.
-char ReduceSeparator(std::u32string_view localeText, char defaultSeparator);
-
+// x multiplied by itself |n| times, then inverted for a negative n.
 double RPower(double x, int32_t n);
+// The value rounded to the decimals, halves to even, as a number text; a
+// value that rounds to zero shows in the exponent form. Throws a Failure for
+// NaN, infinities and values too large to round.
 std::string RFormat(double value, int32_t decimals);
+// The general text of a real: at most 15 significant digits, in the plain
+// form from 0.00001 to 15 whole digits and in the exponent form beyond.
 std::string NumberText(double value);
+// The exponent form with 2 to 15 significant digits, zeros kept.
 std::string ExponentText(double value, int32_t digits);
-double ParseNumber(std::string_view text);
-int32_t ParseInteger(std::string_view text);
 std::string IntegerText(int64_t value);
 
 } // namespace tavrano

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "boxes.h"
-#include "numbertext.h"
+#include "failure.h"
 #include "utf8text.h"
 
 #include <QString>

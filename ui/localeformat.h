@@ -1,6 +1,6 @@
 #pragma once
 
-#include "numbertext.h"
+#include "numberformat.h"
 
 class QLocale;
 

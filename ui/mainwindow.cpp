@@ -1,10 +1,12 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "bootclock.h"
 #include "boxes.h"
 #include "designscale.h"
 #include "eventguard.h"
 #include "fieldcolor.h"
+#include "focustooltip.h"
 #include "labelfit.h"
 #include "localeformat.h"
 #include "utf8text.h"
@@ -12,6 +14,7 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QScreen>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -36,6 +39,9 @@ TfMain::TfMain(std::optional<double> screenPpi, std::optional<uint32_t> seed, QW
     edits_ = { ui_->edRadius, ui_->edCircumference, ui_->edVelocityA, ui_->edVelocityT,
         ui_->edPeriod, ui_->edFrequency, ui_->edMass, ui_->edAcceleration, ui_->edForceC,
         ui_->edEnergy, ui_->edEval };
+    colors_.fill(tavrano::clDefault);
+    for (QLineEdit* edit : edits_)
+        tavrano::ShowToolTipOnFocus(edit);
 
     // A title bar with the system menu, minimize and close, but no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -50,7 +56,7 @@ TfMain::TfMain(std::optional<double> screenPpi, std::optional<uint32_t> seed, QW
     if (seed)
         controller_.FormCreate(*seed);
     else
-        controller_.FormCreate();
+        controller_.FormCreate(tavrano::MillisecondsSinceBoot());
 }
 
 TfMain::~TfMain() = default;
@@ -136,6 +142,28 @@ void TfMain::SetFieldTabStop(Field field, bool tabStop)
 void TfMain::SetFieldColor(Field field, tavrano::TColor color)
 {
     tavrano::SetEditBackground(Edit(field), color);
+    colors_[static_cast<size_t>(field)] = color;
+    DescribeField(field);
+}
+
+void TfMain::SetFieldSolution(Field field, const std::string& text)
+{
+    QLineEdit* edit = Edit(field);
+    const QString solution = tavrano::FromUtf8(text);
+    // A tooltip open on the field would go on showing the old line.
+    if (QToolTip::isVisible() && QToolTip::text() == edit->toolTip() && solution != edit->toolTip())
+        QToolTip::hideText();
+    edit->setToolTip(solution);
+    DescribeField(field);
+}
+
+void TfMain::DescribeField(Field field)
+{
+    QString description = tavrano::ColorDescription(colors_[static_cast<size_t>(field)]);
+    const QString solution = Edit(field)->toolTip();
+    if (!description.isEmpty() && !solution.isEmpty())
+        description += QStringLiteral(". ");
+    Edit(field)->setAccessibleDescription(description + solution);
 }
 
 void TfMain::FocusField(Field field)

@@ -38,6 +38,7 @@ public:
     void SetFieldTabStop(tavrano::Field field, bool tabStop) override;
     void SetFieldColor(tavrano::Field field, tavrano::TColor color) override;
     void FocusField(tavrano::Field field) override;
+    void SetFieldSolution(tavrano::Field field, const std::string& text) override;
 
     std::string GetButtonCaption() const override;
     void SetButtonCaption(const std::string& caption) override;
@@ -56,8 +57,11 @@ private:
     void ScaleToScreen(std::optional<double> screenPpi);
     void WireEvents();
     QLineEdit* Edit(tavrano::Field field) const;
+    // What the field's colour tells, then how its correct value is worked out.
+    void DescribeField(tavrano::Field field);
 
     std::unique_ptr<Ui::TfMain> ui_;
     std::array<QLineEdit*, 11> edits_ {};
+    std::array<tavrano::TColor, 11> colors_ {};
     tavrano::Exercise controller_;
 };

@@ -1,6 +1,6 @@
 #include "answercheck.h"
 
-#include "numbertext.h"
+#include "failure.h"
 #include "recordingview.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@ namespace {
     using Calls = std::vector<std::string>;
 
     struct Case {
+        const char* name;
         double correct, answer;
         Verdict before;
         Calls calls; // empty: right
@@ -28,7 +29,7 @@ namespace {
     {
         const Case& c = GetParam();
         RecordingView view;
-        view[Field::edForceC] = { "typed", false, true, clDefault };
+        view[Field::edForceC] = { "typed", false, true, clDefault, "" };
         Verdict verdict = c.before;
         CheckAnswer(c.correct, c.answer, view, Field::edForceC, verdict);
         EXPECT_EQ(view.calls, c.calls);
@@ -37,20 +38,27 @@ namespace {
 
     constexpr double k24Pi = 75.39822368615503;
 
-    INSTANTIATE_TEST_SUITE_P(AnswerCheck, CheckAnswerTest,
+    INSTANTIATE_TEST_SUITE_P(CheckAnswer, CheckAnswerTest,
         ::testing::Values(
             // Every answer that rounds to 75.40 is right, 75.405 by its half to even.
-            Case { k24Pi, 75.4, Verdict::Right, {} }, Case { k24Pi, 75.395, Verdict::Right, {} },
-            Case { k24Pi, 75.404, Verdict::Right, {} }, Case { k24Pi, 75.405, Verdict::Right, {} },
+            Case { "Rounded", k24Pi, 75.4, Verdict::Right, {} },
+            Case { "FromBelow", k24Pi, 75.395, Verdict::Right, {} },
+            Case { "FromAbove", k24Pi, 75.404, Verdict::Right, {} },
+            Case { "HalfToEven", k24Pi, 75.405, Verdict::Right, {} },
             // A right answer leaves an earlier wrong verdict alone.
-            Case { k24Pi, 75.4, Verdict::Wrong, {} },
-            Case { k24Pi, 75.41, Verdict::Right, { "text edForceC 75.4", "color edForceC red" } },
-            Case { k24Pi, 0, Verdict::Wrong, { "text edForceC 75.4", "color edForceC red" } },
-            Case { 0.125, 0.13, Verdict::Right, { "text edForceC 0.12", "color edForceC red" } },
+            Case { "AfterAWrongOne", k24Pi, 75.4, Verdict::Wrong, {} },
+            Case { "OneHundredthOff", k24Pi, 75.41, Verdict::Right,
+                { "text edForceC 75.4", "color edForceC red" } },
+            Case {
+                "Empty", k24Pi, 0, Verdict::Wrong, { "text edForceC 75.4", "color edForceC red" } },
+            Case { "CorrectValueOnAHalf", 0.125, 0.13, Verdict::Right,
+                { "text edForceC 0.12", "color edForceC red" } },
             // An answer that rounds to zero never matches a two-decimal text.
-            Case { 0.04, 0.004, Verdict::Right, { "text edForceC 0.04", "color edForceC red" } }));
+            Case { "RoundsToZero", 0.04, 0.004, Verdict::Right,
+                { "text edForceC 0.04", "color edForceC red" } }),
+        [](const auto& info) { return info.param.name; });
 
-    TEST(AnswerCheck, AnAnswerThatCannotBeFormattedChangesNothing)
+    TEST(CheckAnswer, AnAnswerThatCannotBeFormattedChangesNothing)
     {
         for (double answer : { std::numeric_limits<double>::infinity(),
                  std::numeric_limits<double>::quiet_NaN(), 1e300 }) {

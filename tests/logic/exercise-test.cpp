@@ -1,5 +1,7 @@
 #include "exercise.h"
 
+#include "failure.h"
+#include "numberformat.h"
 #include "numbertext.h"
 #include "recordingview.h"
 
@@ -64,11 +66,32 @@ namespace {
         Exercise exercise { view };
     };
 
+    double TQuestion::*CorrectOf(Field field)
+    {
+        switch (field) {
+        case Field::edPeriod:
+            return &TQuestion::rPeriod;
+        case Field::edAcceleration:
+            return &TQuestion::rAcceleration;
+        default:
+            return &TQuestion::rEnergy;
+        }
+    }
+
     Calls Reads()
     {
         Calls calls { "getcaption" };
         for (Field field : kReadOrder)
             calls.push_back("get " + testing::FieldName(field));
+        return calls;
+    }
+
+    // Presenting a question and New take every worked solution away.
+    Calls SolutionsRemoved()
+    {
+        Calls calls;
+        for (Field field : kReadOrder)
+            calls.push_back("solution " + testing::FieldName(field) + " ");
         return calls;
     }
 
@@ -86,14 +109,15 @@ namespace {
         view.enabled = false;
         exercise.FormCreate(kRadius12Period8Mass5);
         EXPECT_EQ(view.calls,
-            (Calls { "text edRadius ", "text edCircumference ", "text edMass ", "text edVelocityA ",
-                "text edVelocityT ", "text edPeriod ", "text edFrequency ", "text edAcceleration ",
-                "text edForceC ", "text edEnergy ", "color edRadius default",
-                "color edCircumference default", "color edMass default",
-                "color edVelocityA default", "color edVelocityT default", "color edPeriod default",
-                "color edFrequency default", "color edAcceleration default",
-                "color edForceC default", "color edEnergy default", "text edEval ", "caption Start",
-                "enabled 1" }));
+            Join({ { "text edRadius ", "text edCircumference ", "text edMass ", "text edVelocityA ",
+                       "text edVelocityT ", "text edPeriod ", "text edFrequency ",
+                       "text edAcceleration ", "text edForceC ", "text edEnergy ",
+                       "color edRadius default", "color edCircumference default",
+                       "color edMass default", "color edVelocityA default",
+                       "color edVelocityT default", "color edPeriod default",
+                       "color edFrequency default", "color edAcceleration default",
+                       "color edForceC default", "color edEnergy default" },
+                SolutionsRemoved(), { "text edEval ", "caption Start", "enabled 1" } }));
         EXPECT_EQ(exercise.iQuestions(), 10);
         EXPECT_EQ(exercise.iQuestion(), 0);
     }
@@ -129,10 +153,11 @@ namespace {
         Create(kRadius13Tangential5Mass1);
         Press();
         EXPECT_EQ(view.calls,
-            Join({ { "getcaption", "readonly edRadius 1", "tabstop edRadius 0",
-                       "color edRadius cream", "readonly edCircumference 0",
-                       "tabstop edCircumference 1", "color edCircumference default",
-                       "text edRadius 13", "text edCircumference ", "focus edCircumference" },
+            Join({ { "getcaption" }, SolutionsRemoved(),
+                { "readonly edRadius 1", "tabstop edRadius 0", "color edRadius cream",
+                    "readonly edCircumference 0", "tabstop edCircumference 1",
+                    "color edCircumference default", "text edRadius 13", "text edCircumference ",
+                    "focus edCircumference" },
                 kRotationReset,
                 { "readonly edVelocityT 1", "tabstop edVelocityT 0", "color edVelocityT cream",
                     "text edVelocityT 5" },
@@ -145,10 +170,11 @@ namespace {
         Create(kCircumference38Frequency005Mass11);
         Press();
         EXPECT_EQ(view.calls,
-            Join({ { "getcaption", "readonly edRadius 0", "tabstop edRadius 1",
-                       "color edRadius default", "readonly edCircumference 1",
-                       "tabstop edCircumference 0", "color edCircumference cream", "text edRadius ",
-                       "text edCircumference 38", "focus edRadius" },
+            Join({ { "getcaption" }, SolutionsRemoved(),
+                { "readonly edRadius 0", "tabstop edRadius 1", "color edRadius default",
+                    "readonly edCircumference 1", "tabstop edCircumference 0",
+                    "color edCircumference cream", "text edRadius ", "text edCircumference 38",
+                    "focus edRadius" },
                 kRotationReset,
                 { "readonly edFrequency 1", "tabstop edFrequency 0", "color edFrequency cream",
                     "text edFrequency 0.05" },
@@ -163,11 +189,19 @@ namespace {
         // The given radius and period are compared too, and are right.
         EXPECT_EQ(view.calls,
             Join({ Reads(),
-                { "text edCircumference 75.4", "color edCircumference red", "text edFrequency 0.12",
-                    "color edFrequency red", "text edVelocityA 0.79", "color edVelocityA red",
-                    "text edVelocityT 9.42", "color edVelocityT red", "text edForceC 37.01",
-                    "color edForceC red", "text edAcceleration 7.4", "color edAcceleration red",
+                { "text edCircumference 75.4", "color edCircumference red",
+                    "solution edCircumference C = 2π·r = 2π·12 = 75.4 m", "text edFrequency 0.12",
+                    "color edFrequency red", "solution edFrequency f = 1/T = 1/8 = 0.12 Hz",
+                    "text edVelocityA 0.79", "color edVelocityA red",
+                    "solution edVelocityA ω = 2π/T = 2π/8 = 0.79 rad/s", "text edVelocityT 9.42",
+                    "color edVelocityT red",
+                    "solution edVelocityT v = ω·r = 2π·r/T = 2π·12/8 = 9.42 m/s",
+                    "text edForceC 37.01", "color edForceC red",
+                    "solution edForceC F = m·a = 4π²·m·r/T² = 4π²·5·12/8² = 37.01 N",
+                    "text edAcceleration 7.4", "color edAcceleration red",
+                    "solution edAcceleration a = ω²·r = 4π²·r/T² = 4π²·12/8² = 7.4 m/s²",
                     "text edEnergy 222.07", "color edEnergy red",
+                    "solution edEnergy E = ½·m·v² = 2π²·m·r²/T² = 2π²·5·12²/8² = 222.07 J",
                     "text edEval Question 1/10: One or more of your answers are false!",
                     "caption Question" } }));
         EXPECT_EQ(Text(Field::edRadius), "12");
@@ -238,25 +272,102 @@ namespace {
         }
     }
 
-    TEST_F(ExerciseTest, AnAnswerThatCannotBeFormattedKeepsTheMarksMadeBeforeIt)
+    TEST_F(ExerciseTest, RightAnswersCarryNoSolution)
     {
         Create(kRadius12Period8Mass5);
         Press();
-        Type(Field::edVelocityA, "Inf");
+        AnswerRight();
+        Type(Field::edEnergy, "");
+        Press();
+        EXPECT_EQ(view.Calls("solution"),
+            (Calls { "solution edEnergy E = ½·m·v² = 2π²·m·r²/T² = 2π²·5·12²/8² = 222.07 J" }));
+        // The next question takes it away before the focus moves.
+        Press();
+        EXPECT_EQ(view.calls[1], "solution edRadius ");
+        EXPECT_EQ(view[Field::edEnergy].solution, "");
+    }
+
+    // A number that reads but cannot be compared, among answers that are
+    // wrong, right or empty: the press must reveal no correct value.
+    struct Uncomparable {
+        Field field;
+        const char* text;
+        const char* message;
+    };
+
+    class UncomparableTest : public ExerciseTest,
+                             public ::testing::WithParamInterface<Uncomparable> { };
+
+    TEST_P(UncomparableTest, ChangesNothingAndTheNextPressCountsOnlyWhatWasTyped)
+    {
+        const Uncomparable& c = GetParam();
+        Create(kRadius12Period8Mass5);
+        Press();
+        Type(Field::edCircumference, "5"); // wrong
+        Type(Field::edVelocityA, "0.79"); // right
+        Type(Field::edForceC, "-1e15"); // wrong, and formats
+        Type(c.field, c.text);
+        const auto before = view.fields;
         try {
             Press();
             ADD_FAILURE() << "no failure";
         } catch (const Failure& failure) {
-            EXPECT_STREQ(failure.what(), "Invalid floating point operation");
+            EXPECT_EQ(failure.Message(), c.message);
         }
-        EXPECT_EQ(view.calls,
-            Join({ Reads(),
-                { "text edCircumference 75.4", "color edCircumference red", "text edFrequency 0.12",
-                    "color edFrequency red" } }));
-        EXPECT_EQ(Text(Field::edVelocityA), "Inf");
-        EXPECT_EQ(Text(Field::edEval), "");
+        EXPECT_EQ(view.calls, Reads());
         EXPECT_EQ(view.caption, "Answer");
         EXPECT_EQ(exercise.iCorrect(), 0);
+        for (size_t i = 0; i < before.size(); ++i) {
+            EXPECT_EQ(view.fields[i].text, before[i].text) << testing::kFieldNames[i];
+            EXPECT_EQ(view.fields[i].color, before[i].color) << testing::kFieldNames[i];
+            EXPECT_EQ(view.fields[i].solution, "") << testing::kFieldNames[i];
+        }
+
+        // Only the mended field is new: the rest is judged as the pupil typed it.
+        Type(c.field, RFormat(exercise.CurrentQuestion().*CorrectOf(c.field), 2));
+        Press();
+        Calls marked;
+        for (Field field : { Field::edCircumference, Field::edFrequency, Field::edVelocityT,
+                 Field::edForceC, Field::edAcceleration, Field::edEnergy })
+            if (field != c.field)
+                marked.push_back("color " + testing::FieldName(field) + " red");
+        EXPECT_EQ(view.Calls("color"), marked);
+        EXPECT_EQ(Text(Field::edVelocityA), "0.79");
+        EXPECT_EQ(Text(Field::edEval), "Question 1/10: One or more of your answers are false!");
+        EXPECT_EQ(view.caption, "Question");
+        EXPECT_EQ(exercise.iCorrect(), 0);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Exercise, UncomparableTest,
+        ::testing::Values(
+            Uncomparable { Field::edEnergy, "Inf", "Invalid floating point operation" },
+            Uncomparable { Field::edEnergy, "-INF", "Invalid floating point operation" },
+            Uncomparable { Field::edEnergy, "Nan", "Invalid floating point operation" },
+            Uncomparable { Field::edEnergy, "1e400", "Invalid floating point operation" },
+            Uncomparable { Field::edEnergy, "1e306", "Invalid floating point operation" },
+            Uncomparable { Field::edEnergy, "1e307", "Floating point overflow" },
+            // Before the wrong answers in the order of comparison, and after them.
+            Uncomparable { Field::edPeriod, "Inf", "Invalid floating point operation" },
+            Uncomparable { Field::edAcceleration, "1e307", "Floating point overflow" }),
+        [](const auto& info) {
+            std::string name = testing::FieldName(info.param.field).substr(2);
+            for (char c : std::string_view(info.param.text))
+                name += c == '-' ? std::string("Minus") : std::string(1, c);
+            return name;
+        });
+
+    TEST_F(ExerciseTest, TheFirstUncomparableAnswerInTheOrderOfComparisonIsReported)
+    {
+        Create(kRadius12Period8Mass5);
+        Press();
+        Type(Field::edEnergy, "Nan");
+        Type(Field::edForceC, "1e307");
+        try {
+            Press();
+            ADD_FAILURE() << "no failure";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.Message(), "Floating point overflow");
+        }
     }
 
     TEST_F(ExerciseTest, OnlyTheExactCaptionsPresentAQuestion)
@@ -335,7 +446,16 @@ namespace {
         ::testing::Values(Score { 0, 10, {}, "0" }, Score { 7, 10, {}, "70" },
             Score { 10, 10, {}, "100" }, Score { 1, 6, {}, "16.67" }, Score { 4, 6, {}, "66.67" },
             Score { 1, 7, {}, "14.29" }, Score { 1, 8, {}, "12.5" },
-            Score { 1, 6, { ',', '.' }, "16,67" }));
+            Score { 1, 6, { ',', '.' }, "16,67" },
+            // The score is an exact half of a hundredth here only when the product
+            // of the count and 100 is divided last: 2300 / 160 is 14.375.
+            Score { 23, 160, {}, "14.38" }, Score { 49, 160, {}, "30.62" },
+            Score { 15, 96, {}, "15.62" }, Score { 27, 96, {}, "28.12" }),
+        [](const auto& info) {
+            const Score& score = info.param;
+            return "Right" + std::to_string(score.right) + "Of" + std::to_string(score.questions)
+                + (score.format.decimalSeparator == ',' ? "WithComma" : "");
+        });
 
     TEST_F(ExerciseTest, NewInTheMiddleRestartsWithoutASummary)
     {

@@ -1,3 +1,4 @@
+#include "numbertext.h"
 #include "question.h"
 #include "questiondraws.h"
 
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace tavrano {
@@ -28,41 +30,122 @@ namespace {
     // The worked values are printed to six decimals.
     constexpr double kSixDecimals = 5e-7;
 
+    // The ten quantities of a question, in the order of the worked tables.
+    struct Quantities {
+        double r, C, T, f, w, v, m, a, F, E;
+    };
+
     struct Worked {
         const char* name;
         QuestionDraws draws;
-        double r, C, T, f, w, v, m, a, F, E;
+        Quantities exact;
     };
 
     class WorkedQuestion : public ::testing::TestWithParam<Worked> { };
 
-    TEST_P(WorkedQuestion, HasEveryQuantity)
+    // Every quantity to the last bit: an order or grouping of the operations
+    // other than the stated one changes some of them.
+    TEST_P(WorkedQuestion, HasEveryQuantityExactly)
     {
         const Worked& c = GetParam();
-        TQuestion q = Generate(c.draws);
+        const TQuestion q = Generate(c.draws);
         EXPECT_EQ(q.iCircleGiven, c.draws.circle);
         EXPECT_EQ(q.iRotationGiven, c.draws.rotation);
-        EXPECT_NEAR(q.rRadius, c.r, kSixDecimals);
-        EXPECT_NEAR(q.rCircumference, c.C, kSixDecimals);
-        EXPECT_NEAR(q.rPeriod, c.T, kSixDecimals);
-        EXPECT_NEAR(q.rFrequency, c.f, kSixDecimals);
-        EXPECT_NEAR(q.rVelocityA, c.w, kSixDecimals);
-        EXPECT_NEAR(q.rVelocityT, c.v, kSixDecimals);
-        EXPECT_EQ(q.rMass, c.m);
-        EXPECT_NEAR(q.rAcceleration, c.a, kSixDecimals);
-        EXPECT_NEAR(q.rForceC, c.F, kSixDecimals);
-        EXPECT_NEAR(q.rEnergy, c.E, kSixDecimals);
+        const Quantities& e = c.exact;
+        const struct {
+            const char* name;
+            double value, expected;
+        } quantities[] = {
+            { "radius", q.rRadius, e.r },
+            { "circumference", q.rCircumference, e.C },
+            { "period", q.rPeriod, e.T },
+            { "frequency", q.rFrequency, e.f },
+            { "angular velocity", q.rVelocityA, e.w },
+            { "tangential velocity", q.rVelocityT, e.v },
+            { "mass", q.rMass, e.m },
+            { "acceleration", q.rAcceleration, e.a },
+            { "force", q.rForceC, e.F },
+            { "energy", q.rEnergy, e.E },
+        };
+        for (const auto& quantity : quantities)
+            EXPECT_EQ(quantity.value, quantity.expected)
+                << quantity.name << ": " << std::hexfloat << quantity.value << " instead of "
+                << quantity.expected;
     }
 
+    // The first four are the worked questions; above each row its values to
+    // six decimals, in the order r, C, T, f, w, v, m, a, F, E.
     INSTANTIATE_TEST_SUITE_P(Generator, WorkedQuestion,
-        ::testing::Values(Worked { "RadiusAndPeriod", Draws(12, 1, 8, 0, 5), 12, 75.398224, 8,
-                              0.125, 0.785398, 9.424778, 5, 7.402203, 37.011017, 222.066099 },
-            Worked { "FrequencyCut", Draws(6, 2, 7, 1, 3), 6, 37.699112, 7.142857, 0.14, 0.879646,
-                5.277876, 3, 4.642662, 13.927986, 41.783957 },
-            Worked { "AngularVelocityCut", Draws(20, 1, 9, 2, 10), 20, 125.663706, 9.106066,
-                0.109817, 0.69, 13.8, 10, 9.522, 95.22, 952.2 },
-            Worked { "Largest", Draws(25, 1, 5, 0, 25), 25, 157.079633, 5, 0.2, 1.256637, 31.415927,
-                25, 39.478418, 986.960440, 12337.005501 }),
+        ::testing::Values(
+            // 12 75.398224 8 0.125 0.785398 9.424778 5 7.402203 37.011017 222.066099
+            Worked { "RadiusAndPeriod", Draws(12, 1, 8, 0, 5),
+                { 12, 0x1.2d97c7f3321d2p+6, 8, 0.125, 0x1.921fb54442d18p-1, 0x1.2d97c7f3321d2p+3, 5,
+                    0x1.d9bdb2e9d68cdp+2, 0x1.28168fd22618p+5, 0x1.bc21d7bb3924p+7 } },
+            // 6 37.699112 7.142857 0.14 0.879646 5.277876 3 4.642662 13.927986 41.783957
+            Worked { "FrequencyCut", Draws(6, 2, 7, 1, 3),
+                { 6, 0x1.2d97c7f3321d2p+5, 0x1.c924924924924p+2, 0x1.1eb851eb851ecp-3,
+                    0x1.c260f3fa8846dp-1, 0x1.51c8b6fbe6352p+2, 3, 0x1.29215f6bc051cp+2,
+                    0x1.bdb20f21a07abp+3, 0x1.4e458b59385cp+5 } },
+            // 20 125.663706 9.106066 0.109817 0.69 13.8 10 9.522 95.22 952.2
+            Worked { "AngularVelocityCut", Draws(20, 1, 9, 2, 10),
+                { 20, 0x1.f6a7a2955385ep+6, 0x1.2364e3d1002ffp+3, 0x1.c1cf60825d225p-4,
+                    0x1.6147ae147ae14p-1, 0x1.b999999999999p+3, 10, 0x1.30b4395810624p+3,
+                    0x1.7ce147ae147adp+6, 0x1.dc19999999998p+9 } },
+            // 25 157.079633 5 0.2 1.256637 31.415927 25 39.478418 986.96044 12337.005501
+            Worked { "Largest", Draws(25, 1, 5, 0, 25),
+                { 25, 0x1.3a28c59d5433bp+7, 5, 0x1.999999999999ap-3, 0x1.41b2f769cf0ep+0,
+                    0x1.f6a7a2955385ep+4, 25, 0x1.3bd3cc9be45dep+5, 0x1.ed7aefb394d2cp+9,
+                    0x1.81880b444c44ap+13 } },
+            // 13 81.681409 16.336282 0.061213 0.384615 5 1 1.923077 1.923077 12.5
+            Worked { "TangentialVelocityRounded", Draws(13, 1, 17, 3, 1),
+                { 13, 0x1.46b9c347764a4p+6, 0x1.05616905f83b6p+4, 0x1.f575e32c0482cp-5,
+                    0x1.89d89d89d89d9p-2, 5, 1, 0x1.ec4ec4ec4ec4fp+0, 0x1.ec4ec4ec4ec4fp+0,
+                    12.5 } },
+            // 10.026761 63 15.75 0.063492 0.398932 4 1 1.59573 1.59573 8
+            Worked { "CircumferenceAndHalfVelocity", Draws(10, 0, 14, 3, 1),
+                { 0x1.40db3ac12a161p+3, 63, 0x1.f800000000001p+3, 0x1.041041041041p-4,
+                    0x1.9881bc35172e3p-2, 4, 1, 0x1.9881bc35172e3p+0, 0x1.9881bc35172e3p+0, 8 } },
+            // 6.047888 38 20 0.05 0.314159 1.9 11 0.596903 6.565929 19.855
+            Worked { "CircumferenceAndFrequency", Draws(6, 0, 20, 1, 11),
+                { 0x1.83109825f9e1bp+2, 38, 20, 0x1.999999999999ap-5, 0x1.41b2f769cf0ep-2,
+                    0x1.e666666666666p+0, 11, 0x1.319d37d7b7e6ep-1, 0x1.a4382cc89cdd8p+2,
+                    0x1.3dae147ae147bp+4 } }),
+        [](const auto& info) { return info.param.name; });
+
+    // Questions whose force or energy lies on a half of a hundredth, or within
+    // a bit or two of one, so that its two-decimal text, which the pupil's
+    // answer must match, follows from the stated grouping only.
+    struct NearHalf {
+        const char* name;
+        QuestionDraws draws;
+        double TQuestion::*quantity;
+        const char* text;
+    };
+
+    class TwoDecimalText : public ::testing::TestWithParam<NearHalf> { };
+
+    TEST_P(TwoDecimalText, FollowsTheStatedGrouping)
+    {
+        const NearHalf& c = GetParam();
+        const TQuestion q = Generate(c.draws);
+        EXPECT_EQ(RFormat(q.*c.quantity, 2), c.text) << std::hexfloat << q.*c.quantity;
+    }
+
+    constexpr auto kForce = &TQuestion::rForceC;
+    constexpr auto kEnergy = &TQuestion::rEnergy;
+
+    INSTANTIATE_TEST_SUITE_P(Generator, TwoDecimalText,
+        ::testing::Values(
+            // clang-format off
+            NearHalf { "ForceRadius6Period19", Draws(6, 1, 19, 2, 25), kForce, "16.33" },
+            NearHalf { "ForceRadius25Period9", Draws(25, 1, 9, 2, 6), kForce, "71.42" },
+            NearHalf { "ForceRadius24Period10", Draws(24, 1, 10, 3, 13), kForce, "121.88" },
+            NearHalf { "ForceRadius24Period6", Draws(24, 1, 6, 3, 3), kForce, "78.12" },
+            NearHalf { "ForceRadius5Period19", Draws(5, 1, 19, 2, 10), kForce, "5.45" },
+            NearHalf { "EnergyRadius5Period10", Draws(5, 0, 10, 0, 25), kEnergy, "120.13" },
+            NearHalf { "EnergyRadius15Period10", Draws(15, 1, 10, 2, 25), kEnergy, "1081.12" },
+            NearHalf { "EnergyRadius25Period10", Draws(25, 0, 10, 0, 5), kEnergy, "616.23" }),
+        // clang-format on
         [](const auto& info) { return info.param.name; });
 
     TEST(Generator, GivenCircumferenceIsRoundedAndTheRadiusFollows)
@@ -159,7 +242,8 @@ namespace {
             Shortened { 17, 0.05, 20, 0.36, 17.453293 },
             Shortened { 18, 0.05, 20, 0.34, 18.479957 },
             Shortened { 19, 0.05, 20, 0.33, 19.039955 },
-            Shortened { 20, 0.05, 20, 0.31, 20.268340 }));
+            Shortened { 20, 0.05, 20, 0.31, 20.268340 }),
+        [](const auto& info) { return "Period" + std::to_string(info.param.period); });
 
     TEST(Generator, FrequencyOfTwentyHundredthsGivesExactlyTwentySeconds)
     {

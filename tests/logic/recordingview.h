@@ -3,6 +3,7 @@
 // A view that keeps the window's state in memory and records every call the
 // exercise makes, in order, as one line each: "text edRadius 12",
 // "color edRadius red", "readonly edMass 1", "focus edRadius", "get edForceC",
+// "solution edForceC F = m·a = ...",
 // "caption Answer", "enabled 0", "info Tavrano|...", "ask Tavrano|...|10".
 
 #include "exerciseview.h"
@@ -54,6 +55,7 @@ struct FieldState {
     bool readOnly = false;
     bool tabStop = true;
     TColor color = clDefault;
+    std::string solution;
 };
 
 class RecordingView : public ExerciseView {
@@ -108,6 +110,11 @@ public:
     {
         Record("focus " + FieldName(field));
         focus = field;
+    }
+    void SetFieldSolution(Field field, const std::string& text) override
+    {
+        Record("solution " + FieldName(field) + " " + text);
+        (*this)[field].solution = text;
     }
     std::string GetButtonCaption() const override
     {

@@ -4,8 +4,11 @@
 // out from the nine texts before the press; and the check of the outcome.
 
 #include "exercise.h"
+#include "failure.h"
 #include "numbertext.h"
+#include "parsenumber.h"
 #include "windowstateview.h"
+#include "workedsolution.h"
 
 #include <array>
 #include <cstdint>
@@ -43,9 +46,9 @@ inline Counters CountersOf(const Exercise& exercise)
 }
 
 struct Prediction {
-    std::optional<std::string> failure; // the message, when the press fails
-    bool parseFailed = false; // then nothing at all changes
-    size_t compared = 9; // fields compared before a formatting failure
+    std::optional<std::string> failure; // the message; then nothing at all changes
+    bool parseFailed = false;
+    size_t compared = 9; // the field that cannot be compared, after a formatting failure
     std::array<bool, 9> wrong {};
     bool right = true;
 };
@@ -110,34 +113,32 @@ inline std::optional<std::string> CheckEvaluation(const TQuestion& question,
     if (after.failure != prediction.failure)
         return "the press failed with " + after.failure.value_or("nothing") + " instead of "
             + prediction.failure.value_or("nothing");
-    if (prediction.parseFailed) {
+    if (prediction.failure) {
         if (after.window != before)
-            return "a text that is no number changed the window";
+            return "a failed press changed the window";
         if (after.counters != counters)
-            return "a text that is no number changed the counters";
+            return "a failed press changed the counters";
         return std::nullopt;
     }
 
     WindowState expected = before;
-    for (size_t i = 0; i < prediction.compared; ++i) {
+    for (size_t i = 0; i < kComparedFields.size(); ++i) {
         if (prediction.wrong[i]) {
-            expected[kComparedFields[i].field].text
-                = RFormat(question.*kComparedFields[i].correct, 2);
-            expected[kComparedFields[i].field].color = clRed;
+            FieldState& field = expected[kComparedFields[i].field];
+            field.text = RFormat(question.*kComparedFields[i].correct, 2);
+            field.color = clRed;
+            field.solution = WorkedSolution(question, kComparedFields[i].field);
         }
     }
     Counters expectedCounters = counters;
-    bool last = false;
-    if (!prediction.failure) {
-        expected[Field::edEval].text = "Question " + IntegerText(counters.question) + "/"
-            + IntegerText(counters.questions) + ": " + Verdict(prediction.right);
-        expectedCounters.correct += prediction.right ? 1 : 0;
-        last = counters.question >= counters.questions;
-        if (last)
-            expected.enabled = false;
-        else
-            expected.caption = "Question";
-    }
+    expected[Field::edEval].text = "Question " + IntegerText(counters.question) + "/"
+        + IntegerText(counters.questions) + ": " + Verdict(prediction.right);
+    expectedCounters.correct += prediction.right ? 1 : 0;
+    bool last = counters.question >= counters.questions;
+    if (last)
+        expected.enabled = false;
+    else
+        expected.caption = "Question";
     for (size_t f = 0; f < expected.fields.size(); ++f)
         if (after.window.fields[f] != expected.fields[f])
             return "field " + std::to_string(f) + " holds \"" + after.window.fields[f].text

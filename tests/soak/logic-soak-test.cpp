@@ -4,6 +4,8 @@
 
 #include "evaluationoracle.h"
 #include "exercise.h"
+#include "failure.h"
+#include "numberformat.h"
 #include "numbertext.h"
 #include "windowstateview.h"
 

@@ -16,6 +16,7 @@ struct FieldState {
     bool readOnly = false;
     bool tabStop = true;
     TColor color = clDefault;
+    std::string solution;
     bool operator==(const FieldState&) const = default;
 };
 
@@ -56,6 +57,10 @@ public:
     void SetFieldTabStop(Field field, bool tabStop) override { window[field].tabStop = tabStop; }
     void SetFieldColor(Field field, TColor color) override { window[field].color = color; }
     void FocusField(Field field) override { window.focus = field; }
+    void SetFieldSolution(Field field, const std::string& text) override
+    {
+        window[field].solution = text;
+    }
     std::string GetButtonCaption() const override { return window.caption; }
     void SetButtonCaption(const std::string& caption) override { window.caption = caption; }
     void SetButtonEnabled(bool enabled) override { window.enabled = enabled; }

@@ -1,6 +1,7 @@
 #include "fieldcolor.h"
 #include "localeformat.h"
 #include "mainwindow.h"
+#include "numberformat.h"
 #include "numbertext.h"
 
 #include <QAccessible>

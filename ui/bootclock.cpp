@@ -17,6 +17,8 @@ uint32_t MillisecondsSinceBoot()
     uint64_t milliseconds
         = static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
 #else
+    // Elsewhere the steady clock, whose epoch is the system's start on the
+    // usual platforms, though the standard does not promise it.
     auto since = std::chrono::steady_clock::now().time_since_epoch();
     auto milliseconds = static_cast<uint64_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(since).count());

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "exerciseview.h"
+#include "question.h"
+
+#include <string>
+
+namespace tavrano {
+
+// How the correct value of an answered field follows from the question's
+// given values, written as the pupil would work it out:
+//   "<symbol> = <formula in the givens> = <the formula with the numbers shown>
+//    = <the two-decimal value> <unit>", e.g. "f = 1/T = 1/5 = 0.2 Hz".
+// The numbers are the given fields' texts; every quantity is written directly
+// in the givens, so the line evaluates to the correct value. Empty for a given
+// field, the mass and the evaluation line.
+std::string WorkedSolution(const TQuestion& question, Field field);
+
+} // namespace tavrano

@@ -1,0 +1,294 @@
+// What the window shows after "Answer": a press that fails reveals nothing,
+// and each field marked wrong explains its value in its tooltip, shown also
+// when the field takes the keyboard focus, and in its accessible description.
+
+#include "boxdriver.h"
+#include "mainwindow.h"
+#include "numberformat.h"
+#include "numbertext.h"
+#include "workedsolution.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolTip>
+#include <QtTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using tavrano::Field;
+
+namespace {
+
+// The first question of this seed gives the circumference 38 m, the
+// frequency 0.05 Hz and the mass 11 kg.
+constexpr uint32_t kCircumference38Frequency005Mass11 = 7;
+
+struct Compared {
+    Field field;
+    const char* name;
+    double tavrano::TQuestion::*correct;
+};
+
+const Compared kCompared[] = {
+    { Field::edRadius, "edRadius", &tavrano::TQuestion::rRadius },
+    { Field::edCircumference, "edCircumference", &tavrano::TQuestion::rCircumference },
+    { Field::edPeriod, "edPeriod", &tavrano::TQuestion::rPeriod },
+    { Field::edFrequency, "edFrequency", &tavrano::TQuestion::rFrequency },
+    { Field::edVelocityA, "edVelocityA", &tavrano::TQuestion::rVelocityA },
+    { Field::edVelocityT, "edVelocityT", &tavrano::TQuestion::rVelocityT },
+    { Field::edForceC, "edForceC", &tavrano::TQuestion::rForceC },
+    { Field::edAcceleration, "edAcceleration", &tavrano::TQuestion::rAcceleration },
+    { Field::edEnergy, "edEnergy", &tavrano::TQuestion::rEnergy },
+};
+
+const QString kWrong = u"wrong; the correct value is shown"_s;
+
+QLineEdit* EditOf(TfMain& window, const char* name)
+{
+    return window.findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+QPushButton* Button(TfMain& window)
+{
+    return window.findChild<QPushButton*>(u"btExercise"_s);
+}
+
+QString Description(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
+// What a pupil can see of a field, and what a screen reader reads of it.
+struct Seen {
+    QString text;
+    QColor base;
+    QString toolTip;
+    QString description;
+    bool operator==(const Seen&) const = default;
+};
+
+Seen SeenOf(QLineEdit* edit)
+{
+    return { edit->text(), edit->palette().color(QPalette::Base), edit->toolTip(),
+        Description(edit) };
+}
+
+// The tooltip window on screen, if one is open.
+QWidget* OpenToolTip()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->windowType() == Qt::ToolTip)
+            return widget;
+    return nullptr;
+}
+
+} // namespace
+
+class AnswerFeedbackTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void uncomparableAnswerRevealsNothing_data();
+    void uncomparableAnswerRevealsNothing();
+    void wrongFieldsExplainTheirValues();
+    void focusOpensTheToolTipAtTheField();
+    void nextQuestionAndNewRemoveTheExplanations();
+    void explanationsFollowTheDecimalComma();
+
+private:
+    std::unique_ptr<TfMain> Open(uint32_t seed = kCircumference38Frequency005Mass11);
+};
+
+void AnswerFeedbackTest::cleanup()
+{
+    tavrano::SetNumberFormat(tavrano::NumberFormat {});
+    QLocale::setDefault(QLocale::system());
+}
+
+std::unique_ptr<TfMain> AnswerFeedbackTest::Open(uint32_t seed)
+{
+    auto window = std::make_unique<TfMain>(120, seed);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("the window did not become active");
+    return window;
+}
+
+void AnswerFeedbackTest::uncomparableAnswerRevealsNothing_data()
+{
+    QTest::addColumn<QString>("energy");
+    QTest::newRow("Inf") << u"Inf"_s;
+    QTest::newRow("Nan") << u"Nan"_s;
+    QTest::newRow("1e400") << u"1e400"_s;
+}
+
+void AnswerFeedbackTest::uncomparableAnswerRevealsNothing()
+{
+    QFETCH(QString, energy);
+    auto window = Open();
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    // Any numbers, or nothing, in the other fields.
+    QTest::keyClicks(EditOf(*window, "edRadius"), u"6"_s);
+    QTest::keyClicks(EditOf(*window, "edVelocityT"), u"2"_s);
+    QTest::keyClicks(EditOf(*window, "edEnergy"), energy);
+    std::vector<Seen> before;
+    for (const Compared& compared : kCompared)
+        before.push_back(SeenOf(EditOf(*window, compared.name)));
+
+    boxdriver::ModalAnswer modal;
+    boxdriver::SeenBox box;
+    modal.Arm([&](QWidget* widget) {
+        box.Read(widget);
+        boxdriver::Give(widget, boxdriver::Answer::ClickOk);
+    });
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    QTRY_VERIFY(modal.opened);
+    QVERIFY2(!modal.closedByForce, "the error box did not close");
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.text, u"Invalid floating point operation."_s + boxdriver::kReportTail);
+
+    for (size_t i = 0; i < std::size(kCompared); ++i)
+        QVERIFY2(SeenOf(EditOf(*window, kCompared[i].name)) == before[i], kCompared[i].name);
+    QCOMPARE(EditOf(*window, "edEval")->text(), QString());
+    QCOMPARE(Button(*window)->text(), u"Answer"_s);
+    QVERIFY(Button(*window)->isEnabled());
+    QCOMPARE(window->controller().iCorrect(), 0);
+
+    // The pupil mends only the energy: the rest is judged as it was typed.
+    QLineEdit* energyEdit = EditOf(*window, "edEnergy");
+    energyEdit->selectAll();
+    QTest::keyClicks(energyEdit,
+        QString::fromStdString(
+            tavrano::RFormat(window->controller().CurrentQuestion().rEnergy, 2)));
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    QCOMPARE(EditOf(*window, "edEval")->text(),
+        u"Question 1/10: One or more of your answers are false!"_s);
+    QCOMPARE(EditOf(*window, "edRadius")->palette().color(QPalette::Base), QColor(255, 0, 0));
+    QCOMPARE(energyEdit->palette().color(QPalette::Base),
+        QApplication::palette(energyEdit).color(QPalette::Base));
+    QCOMPARE(Button(*window)->text(), u"Question"_s);
+    QCOMPARE(window->controller().iCorrect(), 0);
+}
+
+void AnswerFeedbackTest::wrongFieldsExplainTheirValues()
+{
+    auto window = Open();
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    // Before "Answer" no field explains anything.
+    for (const Compared& compared : kCompared)
+        QCOMPARE(EditOf(*window, compared.name)->toolTip(), QString());
+
+    const tavrano::TQuestion& question = window->controller().CurrentQuestion();
+    QTest::keyClicks(
+        EditOf(*window, "edEnergy"), QString::fromStdString(tavrano::RFormat(question.rEnergy, 2)));
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+
+    for (const Compared& compared : kCompared) {
+        QLineEdit* edit = EditOf(*window, compared.name);
+        const bool given = edit->isReadOnly();
+        const bool right = compared.field == Field::edEnergy;
+        const QString line
+            = QString::fromStdString(tavrano::WorkedSolution(question, compared.field));
+        if (given || right) {
+            QCOMPARE(edit->toolTip(), QString());
+            QCOMPARE(Description(edit), given ? u"given value"_s : QString());
+            continue;
+        }
+        QVERIFY(!line.isEmpty());
+        QCOMPARE(edit->toolTip(), line);
+        QCOMPARE(Description(edit), kWrong + u". "_s + line);
+        QVERIFY2(line.section(u" = "_s, -1).startsWith(edit->text() + u' '), qPrintable(line));
+    }
+    QCOMPARE(EditOf(*window, "edMass")->toolTip(), QString());
+    QCOMPARE(
+        EditOf(*window, "edForceC")->toolTip(), u"F = m·a = 2π·m·C·f² = 2π·11·38·0.05² = 6.57 N"_s);
+}
+
+void AnswerFeedbackTest::focusOpensTheToolTipAtTheField()
+{
+    auto window = Open();
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), Button(*window));
+
+    // From the button, Tab enters the radius, which is red.
+    QLineEdit* radius = EditOf(*window, "edRadius");
+    QTest::keyClick(Button(*window), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), radius);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), u"r = C/(2π) = 38/(2π) = 6.05 m"_s);
+    QWidget* tip = OpenToolTip();
+    QVERIFY(tip);
+    const QRect field(radius->mapToGlobal(QPoint(0, 0)), radius->size());
+    const QRect shown = tip->frameGeometry();
+    QVERIFY2(shown.left() >= field.left() && shown.left() <= field.right(), "not at the field");
+    QVERIFY2(shown.top() >= field.top() && shown.top() <= field.bottom() + 8, "not at the field");
+
+    // On to the next red field, whose tooltip replaces it.
+    QTest::keyClick(radius, Qt::Key_Tab);
+    QLineEdit* angular = EditOf(*window, "edVelocityA");
+    QCOMPARE(QApplication::focusWidget(), angular);
+    QTRY_COMPARE(QToolTip::text(), angular->toolTip());
+    QVERIFY(QToolTip::isVisible());
+
+    // A field without an explanation opens none.
+    EditOf(*window, "edEval")->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+void AnswerFeedbackTest::nextQuestionAndNewRemoveTheExplanations()
+{
+    auto window = Open();
+    auto explained = [&] {
+        QStringList fields;
+        for (const Compared& compared : kCompared) {
+            QLineEdit* edit = EditOf(*window, compared.name);
+            if (!edit->toolTip().isEmpty() || Description(edit).contains(u'='))
+                fields << QString::fromLatin1(compared.name);
+        }
+        return fields;
+    };
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    QCOMPARE(explained().size(), 7);
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    QCOMPARE(Button(*window)->text(), u"Answer"_s);
+    QCOMPARE(explained(), QStringList());
+
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    QCOMPARE(explained().size(), 7);
+    window->controller().mExerciseNewClick();
+    QCOMPARE(explained(), QStringList());
+}
+
+void AnswerFeedbackTest::explanationsFollowTheDecimalComma()
+{
+    // What Qt does when the desktop announces new regional settings.
+    QLocale::setDefault(QLocale(u"de_DE"_s));
+    auto window = Open();
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(qApp, &change);
+    QCOMPARE(tavrano::CurrentNumberFormat().decimalSeparator, ',');
+
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    QCOMPARE(EditOf(*window, "edFrequency")->text(), u"0,05"_s);
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    QLineEdit* force = EditOf(*window, "edForceC");
+    const QString line = u"F = m·a = 2π·m·C·f² = 2π·11·38·0,05² = 6,57 N"_s;
+    QCOMPARE(force->text(), u"6,57"_s);
+    QCOMPARE(force->toolTip(), line);
+    QCOMPARE(Description(force), kWrong + u". "_s + line);
+
+    force->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), line);
+}
+
+QTEST_MAIN(AnswerFeedbackTest)
+#include "answerfeedback-test.moc"

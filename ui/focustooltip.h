@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+namespace tavrano {
+
+// Opens the widget's tooltip, if it has one, at the widget when it takes the
+// keyboard focus, so that a keyboard user sees what a mouse user sees on
+// hovering; the tooltip closes when the focus leaves.
+void ShowToolTipOnFocus(QWidget* widget);
+
+} // namespace tavrano
