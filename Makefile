@@ -12,7 +12,8 @@ WERROR       := $(if $(filter true 1,$(CI)),ON,OFF)
 BUILD_PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev \
                   qt6-base-dev libgl-dev fonts-dejavu-core libxcb1-dev libxcb-damage0-dev
 TEST_PACKAGES  := $(BUILD_PACKAGES) xvfb xauth x11-utils valgrind \
-                  desktop-file-utils appstream dpkg-dev file
+                  desktop-file-utils appstream dpkg-dev file \
+                  qt6-gtk-platformtheme gnome-themes-extra
 FUZZ_PACKAGES  := clang libclang-rt-14-dev
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
