@@ -28,8 +28,8 @@ namespace {
         return TextWidth(font, text) <= room + kSlack;
     }
 
-    // The room from the label's left edge to the nearest control to its right
-    // in the same row, or to the content area's right edge.
+    // The room from the label's left edge to the gap before the nearest
+    // control to its right in the same row, or to the content area's edge.
     int RoomBeforeNeighbour(const QLabel* label, const QWidget* contentArea, int contentWidth)
     {
         const QRect box = label->geometry();
@@ -39,9 +39,9 @@ namespace {
             const QRect place = other->geometry();
             const bool sameRow = place.top() <= box.bottom() && box.top() <= place.bottom();
             if (other != label && sameRow && place.left() > box.left())
-                right = std::min(right, place.left());
+                right = std::min(right, place.left() - kLabelGap);
         }
-        return right - kLabelGap - box.left();
+        return right - box.left();
     }
 
     double EditTextRoom(const QLineEdit* edit)

@@ -18,7 +18,7 @@ namespace tavrano {
 // The narrowest stretch, in percent, that a text is ever given.
 inline constexpr int kNarrowestStretch = 50;
 
-// Labels keep at least this many pixels between their text and the next
+// Labels keep at least this many pixels between themselves and the next
 // control to their right.
 inline constexpr int kLabelGap = 4;
 
@@ -30,7 +30,8 @@ QFont FittingFont(QFont font, const QString& text, double room);
 // to the label's own box where its dynamic property "fixedSize" is true.
 void FitLabelTexts(QWidget* contentArea, int contentWidth);
 
-// Fits an edit's current text to its box.
+// Fits an edit's current text to its box: narrowed where the edit would
+// otherwise scroll it, in the edit's own font where it fits.
 void FitEditText(QLineEdit* edit);
 
 } // namespace tavrano

@@ -1,3 +1,4 @@
+#include "activewindow.h"
 #include "labelfit.h"
 #include "mainwindow.h"
 #include "screendensity.h"
@@ -56,30 +57,20 @@ bool ShownWhole(QLineEdit* edit)
     return start >= 0 && end < edit->width() && std::abs(end - start - width) <= 1.5;
 }
 
-// The left edge of the nearest control to the label's right in its row, or
-// the content area's right edge.
-int NeighbourLeft(const QLabel* label)
+// How far right the label may reach: to the gap before the nearest control
+// to its right in its row, or to the content area's edge.
+int RightLimit(const QLabel* label)
 {
     const QWidget* contentArea = label->parentWidget();
-    int left = contentArea->width();
+    int limit = contentArea->width();
     for (const QWidget* other : contentArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const QRect place = other->geometry();
         const QRect box = label->geometry();
         if (other != label && place.top() <= box.bottom() && box.top() <= place.bottom()
             && place.left() > box.left())
-            left = std::min(left, place.left());
+            limit = std::min(limit, place.left() - tavrano::kLabelGap);
     }
-    return left;
-}
-
-std::unique_ptr<TfMain> Open()
-{
-    auto window = std::make_unique<TfMain>(kSeed);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("the window did not become active");
-    return window;
+    return limit;
 }
 
 } // namespace
@@ -141,7 +132,7 @@ void LabelFitTest::labels_data()
 void LabelFitTest::labels()
 {
     QFETCH(QString, name);
-    auto window = Open();
+    auto window = OpenActiveWindow(kSeed);
     const auto* label = window->findChild<QLabel*>(name);
     const QFont font = label->font();
     const QString text = label->text();
@@ -152,7 +143,7 @@ void LabelFitTest::labels()
     // Every letter is shown, and the label keeps its gap to its neighbour.
     QVERIFY2(Advance(font, text) <= room + kSlack, qPrintable(text));
     if (!fixedSize)
-        QVERIFY(label->geometry().right() + 1 + tavrano::kLabelGap <= NeighbourLeft(label));
+        QVERIFY(label->geometry().right() + 1 <= RightLimit(label));
 
     const int stretch = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
     if (stretch == 100) {
@@ -169,7 +160,7 @@ void LabelFitTest::labels()
     QVERIFY2(stretch >= kFloor, qPrintable(QString::number(stretch)));
     QVERIFY(needed > room + kSlack);
     if (!fixedSize)
-        QCOMPARE(label->geometry().right() + 1 + tavrano::kLabelGap, NeighbourLeft(label));
+        QCOMPARE(label->geometry().right() + 1, RightLimit(label));
     QFont wider = font;
     wider.setStretch(stretch + 1);
     QVERIFY(Advance(wider, text) > room + kSlack);
@@ -196,7 +187,7 @@ void LabelFitTest::typedTextsShownWhole()
     // fields were drawn for: the field keeps its size and shows them whole.
     QFETCH(Field, field);
     QFETCH(QString, text);
-    auto window = Open();
+    auto window = OpenActiveWindow(kSeed);
     QTest::mouseClick(window->findChild<QPushButton*>(u"btExercise"_s), Qt::LeftButton);
     window->SetFieldText(field, "");
     window->SetFieldReadOnly(field, false);
@@ -222,7 +213,7 @@ void LabelFitTest::writtenTextsShownWhole()
 {
     // The verdict and the correct values are shown whole, also where the
     // desktop font runs wider than the one the layout was drawn with.
-    auto window = Open();
+    auto window = OpenActiveWindow(kSeed);
     auto* button = window->findChild<QPushButton*>(u"btExercise"_s);
     QTest::mouseClick(button, Qt::LeftButton);
     QTest::mouseClick(button, Qt::LeftButton);

@@ -1,3 +1,4 @@
+#include "activewindow.h"
 #include "fieldcolor.h"
 #include "localeformat.h"
 #include "mainwindow.h"
@@ -148,12 +149,7 @@ void MainWindowTest::cleanup()
 
 std::unique_ptr<TfMain> MainWindowTest::Open()
 {
-    auto window = std::make_unique<TfMain>(kSeed);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("the window did not become active");
-    return window;
+    return OpenActiveWindow(kSeed);
 }
 
 void MainWindowTest::FinishExercise(TfMain& window)
