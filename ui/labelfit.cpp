@@ -71,15 +71,14 @@ QFont FittingFont(QFont font, const QString& text, double room)
     const double natural = TextWidth(font, text);
     if (room <= 0 || natural <= room + kSlack)
         return font;
-    // Font matching may pick a condensed face, so the width does not shrink
-    // in proportion to the stretch: from the proportional guess, the stretch
-    // is moved in single steps to the widest that fits.
+    // A stretched font draws in proportion to its stretch, so the widest
+    // stretch that fits is the proportional one, unless hinting rounds a glyph
+    // up; then it is narrowed on in single steps. Every stretch tried loads a
+    // font of its own, which start-up pays for.
     int stretch
         = std::clamp(static_cast<int>(std::floor(100 * room / natural)), kNarrowestStretch, 99);
     while (stretch > kNarrowestStretch && !Fits(font, stretch, text, room))
         --stretch;
-    while (stretch < 99 && Fits(font, stretch + 1, text, room))
-        ++stretch;
     font.setStretch(stretch);
     return font;
 }
