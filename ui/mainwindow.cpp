@@ -178,10 +178,8 @@ void TfMain::changeEvent(QEvent* event)
     if (event->type() == QEvent::LocaleChange)
         tavrano::SetNumberFormat(tavrano::NumberFormatOf(locale()));
     // A fixed background keeps a text colour readable on it, whatever the
-    // theme's text colour has become. The layout itself may raise a change
-    // before its controls exist.
-    const bool built = edits_.front() != nullptr;
-    if (built && (event->type() == QEvent::PaletteChange || event->type() == QEvent::ThemeChange))
+    // theme's text colour has become.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ThemeChange)
         FollowTheme();
     QMainWindow::changeEvent(event);
 }
