@@ -14,14 +14,14 @@ namespace {
 
 constexpr uint32_t kSeed = 7;
 
-// The colours of Adwaita's dark variant as Qt's GTK theme gives them.
+// The colours that Qt's GTK theme gives for Adwaita's dark variant.
 QPalette DarkPalette()
 {
     QPalette dark = QApplication::palette();
-    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xec));
-    dark.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
-    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xec));
+    dark.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
+    dark.setColor(QPalette::WindowText, QColor(0xf0, 0xf0, 0xf0));
+    dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    dark.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
     return dark;
 }
 
@@ -84,7 +84,7 @@ void FieldColorTest::readableOn_data()
     QTest::addColumn<bool>("unchanged");
     QTest::newRow("light grey window") << QColor(0xef, 0xef, 0xef) << true;
     QTest::newRow("white") << QColor(255, 255, 255) << true;
-    QTest::newRow("dark grey window") << QColor(0x35, 0x35, 0x35) << false;
+    QTest::newRow("dark grey window") << QColor(0x32, 0x32, 0x32) << false;
     QTest::newRow("black") << QColor(0, 0, 0) << false;
     QTest::newRow("middle grey") << QColor(0x77, 0x77, 0x77) << false;
 }
@@ -179,9 +179,9 @@ void FieldColorTest::themeChangeFollowed()
     QCOMPARE(Background(mass), QColor(255, 251, 240));
     QCOMPARE(Text(mass), QColor(0, 0, 0));
     QCOMPARE(Text(energy), QColor(0, 0, 0));
-    QCOMPARE(Background(period), QColor(0x2d, 0x2d, 0x2d));
+    QCOMPARE(Background(period), QColor(0x24, 0x24, 0x24));
     QVERIFY(tavrano::ContrastRatio(
-                QColor(0x35, 0x35, 0x35), hint->palette().color(QPalette::WindowText))
+                QColor(0x32, 0x32, 0x32), hint->palette().color(QPalette::WindowText))
         >= 4.5);
 
     QApplication::setPalette(QPalette());
