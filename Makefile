@@ -12,7 +12,8 @@ FUZZ_SECONDS ?= 60
 BUILD_PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev \
                   qt6-base-dev libgl-dev fonts-dejavu-core libxcb1-dev libxcb-damage0-dev
 TEST_PACKAGES  := $(BUILD_PACKAGES) xvfb xauth x11-utils valgrind \
-                  desktop-file-utils appstream dpkg-dev file lintian
+                  desktop-file-utils appstream dpkg-dev file lintian \
+                  qt6-gtk-platformtheme gnome-themes-extra
 FUZZ_PACKAGES  := clang libclang-rt-14-dev
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
@@ -82,10 +83,11 @@ bench-startup: build
 	$(call install,xvfb)
 	scripts/bench-startup.sh $(BUILD_DIR)
 
-# The window at 96 and 120 pixels per inch, at the start and with a wrong
-# answer marked, on an Xvfb server of its own; PNGs in $(BUILD_DIR)/screenshots.
+# The window at 96, 120 and 144 pixels per inch in a light and a dark theme,
+# at the start and with a wrong answer marked, on an Xvfb server of its own;
+# PNGs in $(BUILD_DIR)/screenshots.
 screenshots: build
-	$(call install,xvfb x11-utils xdotool imagemagick openbox)
+	$(call install,xvfb x11-utils xdotool imagemagick openbox qt6-gtk-platformtheme gnome-themes-extra)
 	scripts/screenshots.sh $(BUILD_DIR)/app/tavrano $(BUILD_DIR)/screenshots
 
 # Everything built with AddressSanitizer and UndefinedBehaviorSanitizer, the

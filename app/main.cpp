@@ -1,4 +1,6 @@
 #include "applicationicon.h"
+#include "bootclock.h"
+#include "designscale.h"
 #include "localeformat.h"
 #include "mainwindow.h"
 
@@ -55,13 +57,14 @@ int main(int argc, char* argv[])
 {
     if (const auto status = AnswerInformationOptions(argc, argv))
         return *status;
+    tavrano::UseWholeDevicePixelRatios();
     QApplication app(argc, argv);
     // Lets the desktop match the window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("tavrano"));
     QApplication::setWindowIcon(tavrano::ApplicationIcon());
     tavrano::FollowSystemLocale();
 
-    TfMain fMain;
+    TfMain fMain(tavrano::MillisecondsSinceBoot());
     fMain.show();
     return app.exec();
 }

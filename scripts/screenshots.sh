@@ -1,31 +1,31 @@
 #!/bin/sh
-# Screenshots of the window as a pupil sees it, on a virtual X screen at 96
-# and at 120 pixels per inch: at the start, and during a question after a
-# wrong answer has been marked.
+# Screenshots of the window as a pupil sees it, on a virtual X screen at 96,
+# 120 and 144 pixels per inch, in the light theme and in Adwaita's dark one:
+# at the start, during a question with an answer typed, and after a wrong
+# answer has been marked.
 #   scripts/screenshots.sh [PROGRAM] [OUTPUT_DIR]
-# Needs Xvfb (xvfb), xprop and xwininfo (x11-utils), xdotool and import (imagemagick);
-# openbox, when installed, gives the window its title bar, as on a desktop.
+# Needs Xvfb (xvfb), xprop and xwininfo (x11-utils), xdotool and import
+# (imagemagick); the dark shots need Qt's GTK theme (qt6-gtk-platformtheme)
+# and Adwaita's dark variant (gnome-themes-extra). openbox, when installed,
+# gives the window its title bar, as on a desktop.
 set -eu
 program=${1:-build/app/tavrano}
 out=${2:-build/screenshots}
 mkdir -p "$out"
 
-display=:$((90 + $$ % 100))
-xvfb_pid=
+. "$(dirname "$0")/xvfb.sh"
 wm_pid=
 app_pid=
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
     [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    xvfb_stop
 }
 trap cleanup EXIT INT TERM
 
+# Room for the window at 144 pixels per inch beside its designed place;
 # -noreset keeps the root window's resources when the last client leaves.
-Xvfb "$display" -screen 0 1400x720x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY="$display"
-for _ in $(seq 50); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
+XVFB_SCREEN=1700x820x24 xvfb_start -noreset
 if command -v openbox >/dev/null; then
     openbox --sm-disable >/dev/null 2>&1 &
     wm_pid=$!
@@ -49,30 +49,36 @@ EOT
     echo "$out/$1"
 }
 
-for dpi in 96 120; do
-    # Qt takes the desktop's density from the X resource Xft.dpi.
-    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' "$dpi")"
-    "$program" &
-    app_pid=$!
-    window=$(xdotool search --sync --onlyvisible --name '^Tavrano$' | head -n 1)
-    sleep 1
-    shoot "start-$dpi.png"
+for theme in light dark; do
+    for dpi in 96 120 144; do
+        # Qt takes the desktop's density from the X resource Xft.dpi.
+        xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' "$dpi")"
+        if [ "$theme" = dark ]; then
+            QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark "$program" &
+        else
+            "$program" &
+        fi
+        app_pid=$!
+        window=$(xdotool search --sync --onlyvisible --name '^Tavrano$' | head -n 1)
+        sleep 1
+        shoot "start-$dpi-$theme.png"
 
-    # Start by keyboard (the button has the focus), answer the circle field
-    # wrongly, leave the rest empty and press Answer with the mouse.
-    xdotool mousemove --window "$window" 5 5
-    xdotool key --window "$window" space
-    sleep 0.3
-    xdotool type --window "$window" --delay 50 "1"
-    sleep 0.3
-    shoot "question-$dpi.png"
-    xdotool key --window "$window" shift+Tab
-    sleep 0.3
-    xdotool key --window "$window" space
-    sleep 0.5
-    shoot "answered-$dpi.png"
+        # Start by keyboard (the button has the focus), answer the circle field
+        # with a long wrong value, leave the rest empty and press Answer.
+        xdotool mousemove --window "$window" 5 5
+        xdotool key --window "$window" space
+        sleep 0.3
+        xdotool type --window "$window" --delay 30 "12345.67"
+        sleep 0.3
+        shoot "question-$dpi-$theme.png"
+        xdotool key --window "$window" shift+Tab
+        sleep 0.3
+        xdotool key --window "$window" space
+        sleep 0.5
+        shoot "answered-$dpi-$theme.png"
 
-    kill "$app_pid"
-    wait "$app_pid" 2>/dev/null || true
-    app_pid=
+        kill "$app_pid"
+        wait "$app_pid" 2>/dev/null || true
+        app_pid=
+    done
 done

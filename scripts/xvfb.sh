@@ -1,12 +1,13 @@
 # Sourced by scripts that need an X server of their own, never the user's.
 #
-# xvfb_start: starts Xvfb on a display number that the server finds free and
-# exports DISPLAY for it, with Qt set to use X and a private runtime folder.
+# xvfb_start [OPTION...]: starts Xvfb on a display number that the server
+# finds free and exports DISPLAY for it, with Qt set to use X and a private
+# runtime folder. The options go to Xvfb; XVFB_SCREEN sets the screen's size.
 # xvfb_stop: ends that server. Callers stop it from their EXIT trap.
 
 xvfb_start() {
     XVFB_DIR=$(mktemp -d)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp "$@" \
         3>"$XVFB_DIR/display" 2>"$XVFB_DIR/log" &
     XVFB_PID=$!
     local tries

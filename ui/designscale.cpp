@@ -1,5 +1,8 @@
 #include "designscale.h"
 
+#include "designproperty.h"
+
+#include <QGuiApplication>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
@@ -7,6 +10,12 @@
 #include <cmath>
 
 namespace tavrano {
+
+void UseWholeDevicePixelRatios()
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+}
 
 double ScreenPpi(const QScreen* screen)
 {
@@ -30,10 +39,9 @@ void ScaleControls(QWidget* contentArea, double scale)
         const QRect design = control->geometry();
         control->setGeometry(Scaled(design.x(), scale), Scaled(design.y(), scale),
             Scaled(design.width(), scale), Scaled(design.height(), scale));
-        const QVariant fontHeight = control->property("fontHeight");
-        if (fontHeight.isValid()) {
+        if (control->property("fontHeight").isValid()) {
             QFont font = control->font();
-            font.setPixelSize(Scaled(fontHeight.toInt(), scale));
+            font.setPixelSize(Scaled(DesignNumber(*control, "fontHeight"), scale));
             control->setFont(font);
         }
     }

@@ -5,6 +5,12 @@ class QWidget;
 
 namespace tavrano {
 
+// Lets Qt scale by whole device pixel ratios only: 1 below 192 pixels per
+// inch, where the window scales its design values itself, to whole device
+// pixels, as a fractional ratio cannot. Called before the application object
+// is made.
+void UseWholeDevicePixelRatios();
+
 // The screen's density in device pixels per inch: Qt's logical density times
 // the device pixel ratio that Qt's own high-density scaling applies.
 double ScreenPpi(const QScreen* screen);

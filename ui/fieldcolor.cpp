@@ -1,9 +1,26 @@
 #include "fieldcolor.h"
 
+#include "contrast.h"
+
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 
 namespace tavrano {
+
+namespace {
+
+    // The edit's background, kept on the edit for a later change of theme.
+    constexpr char kBackground[] = "background";
+
+    TColor BackgroundOf(const QLineEdit* edit)
+    {
+        const QVariant background = edit->property(kBackground);
+        return background.isValid() ? background.value<TColor>() : clDefault;
+    }
+
+} // namespace
 
 QColor ToQColor(TColor color)
 {
@@ -23,16 +40,43 @@ QString ColorDescription(TColor color)
     }
 }
 
-void SetEditBackground(QLineEdit* edit, TColor color)
+QColor TextColorOn(const QColor& background, const QColor& themeText)
 {
+    if (ContrastRatio(background, themeText) >= kReadableContrast)
+        return themeText;
+    return QColor(0, 0, 0);
+}
+
+void RepaintEdit(QLineEdit* edit)
+{
+    const TColor color = BackgroundOf(edit);
     if (color == clDefault) {
         edit->setPalette(QPalette());
-    } else {
-        QPalette palette = edit->palette();
-        palette.setColor(QPalette::Base, ToQColor(color));
-        edit->setPalette(palette);
+        return;
     }
+    // Only the two roles set here stay fixed; the others follow the theme.
+    QPalette palette;
+    const QColor background = ToQColor(color);
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(
+        QPalette::Text, TextColorOn(background, QApplication::palette(edit).color(QPalette::Text)));
+    edit->setPalette(palette);
+}
+
+void SetEditBackground(QLineEdit* edit, TColor color)
+{
+    edit->setProperty(kBackground, QVariant::fromValue(color));
+    RepaintEdit(edit);
     edit->setAccessibleDescription(ColorDescription(color));
+}
+
+void PaintHint(QLabel* hint)
+{
+    // The label is transparent: its text stands on the window's background.
+    const QColor window = QApplication::palette(hint).color(QPalette::Window);
+    QPalette palette;
+    palette.setColor(QPalette::WindowText, ReadableOn(window, ToQColor(clBlue)));
+    hint->setPalette(palette);
 }
 
 } // namespace tavrano

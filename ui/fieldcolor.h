@@ -5,9 +5,13 @@
 #include <QColor>
 #include <QString>
 
+class QLabel;
 class QLineEdit;
 
 namespace tavrano {
+
+// The colour of the hint line's text, in the same encoding as the fields'.
+inline constexpr TColor clBlue = 0xFF0000;
 
 // A platform colour value as Qt's colour: red in the lowest byte.
 QColor ToQColor(TColor color);
@@ -16,9 +20,20 @@ QColor ToQColor(TColor color);
 // reader; empty for the default background.
 QString ColorDescription(TColor color);
 
+// The text colour for a fixed background: the theme's text colour where it
+// is readable there, as on a light desktop, otherwise black.
+QColor TextColorOn(const QColor& background, const QColor& themeText);
+
 // Paints an edit's background and gives it the matching description.
-// clDefault drops the window's own choice, so the style's base colour and a
-// theme change apply again.
+// clDefault drops the window's own choice, so that the style's colours and a
+// theme change apply again; cream and red keep a text colour readable on them.
 void SetEditBackground(QLineEdit* edit, TColor color);
+
+// Paints the hint line in blue, lightened just enough to be readable where the
+// theme's window background is dark.
+void PaintHint(QLabel* hint);
+
+// Paints an edit again for the theme now in use, keeping its background.
+void RepaintEdit(QLineEdit* edit);
 
 } // namespace tavrano

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <cmath>
@@ -12,10 +13,6 @@ namespace tavrano {
 
 namespace {
 
-    constexpr int kNarrowest = 50;
-    // Every stretch loads a font of its own: stretches go in steps, so that
-    // texts that need about the same narrowing share one.
-    constexpr int kStep = 10;
     // A text may run this far past its box: no more than a fraction of a
     // pixel of antialiasing is cut.
     constexpr double kSlack = 0.5;
@@ -25,9 +22,43 @@ namespace {
         return QFontMetricsF(font).horizontalAdvance(text);
     }
 
-    bool Fits(const QFont& font, const QString& text, double room)
+    bool Fits(QFont font, int stretch, const QString& text, double room)
     {
+        font.setStretch(stretch);
         return TextWidth(font, text) <= room + kSlack;
+    }
+
+    // The room from the label's left edge to the gap before the nearest
+    // control to its right in the same row, or to the content area's edge.
+    int RoomBeforeNeighbour(const QLabel* label, const QWidget* contentArea, int contentWidth)
+    {
+        const QRect box = label->geometry();
+        int right = contentWidth;
+        const auto controls = contentArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const QWidget* other : controls) {
+            const QRect place = other->geometry();
+            const bool sameRow = place.top() <= box.bottom() && box.top() <= place.bottom();
+            if (other != label && sameRow && place.left() > box.left())
+                right = std::min(right, place.left() - kLabelGap);
+        }
+        return right - box.left();
+    }
+
+    double EditTextRoom(const QLineEdit* edit)
+    {
+        // QLineEdit shows the whole text, rather than the part around the
+        // cursor, where the text and one pixel for the cursor fit between its
+        // frame and two pixels of margin on each side.
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = edit->contentsRect();
+        option.lineWidth = edit->hasFrame()
+            ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+            : 0;
+        const QRect contents
+            = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        const QMargins margins = edit->textMargins();
+        return contents.width() - margins.left() - margins.right() - 2 * 2 - 1;
     }
 
 } // namespace
@@ -40,24 +71,31 @@ QFont FittingFont(QFont font, const QString& text, double room)
     const double natural = TextWidth(font, text);
     if (room <= 0 || natural <= room + kSlack)
         return font;
-    // Font matching may pick a condensed face, so the width does not shrink
-    // in proportion to the stretch: from the proportional guess, the font is
-    // narrowed on step by step until the text fits.
+    // A stretched font draws in proportion to its stretch, so the widest
+    // stretch that fits is the proportional one, unless hinting rounds a glyph
+    // up; then it is narrowed on in single steps. Every stretch tried loads a
+    // font of its own, which start-up pays for.
     int stretch
-        = std::max(kNarrowest, static_cast<int>(std::floor(100 * room / natural / kStep)) * kStep);
+        = std::clamp(static_cast<int>(std::floor(100 * room / natural)), kNarrowestStretch, 99);
+    while (stretch > kNarrowestStretch && !Fits(font, stretch, text, room))
+        --stretch;
     font.setStretch(stretch);
-    while (stretch > kNarrowest && !Fits(font, text, room)) {
-        stretch = std::max(kNarrowest, stretch - kStep);
-        font.setStretch(stretch);
-    }
     return font;
 }
 
-void FitLabelTexts(QWidget* contentArea)
+void FitLabelTexts(QWidget* contentArea, int contentWidth)
 {
     const auto labels = contentArea->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
     for (QLabel* label : labels) {
-        const QFont font = FittingFont(label->font(), label->text(), label->contentsRect().width());
+        const QMargins margins = label->contentsMargins();
+        const int frame = margins.left() + margins.right() + 2 * label->margin();
+        if (!label->property("fixedSize").toBool()) {
+            const int natural
+                = static_cast<int>(std::ceil(TextWidth(label->font(), label->text()))) + frame;
+            label->resize(std::min(natural, RoomBeforeNeighbour(label, contentArea, contentWidth)),
+                label->height());
+        }
+        const QFont font = FittingFont(label->font(), label->text(), label->width() - frame);
         if (font.stretch() != QFont::AnyStretch)
             label->setFont(font);
     }
@@ -65,13 +103,9 @@ void FitLabelTexts(QWidget* contentArea)
 
 void FitEditText(QLineEdit* edit)
 {
-    // QLineEdit keeps two pixels between its frame and the text, and one for
-    // the cursor.
-    const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
-    const QMargins margins = edit->textMargins();
-    const double room = edit->width() - 2 * frame - 2 * 2 - 1 - margins.left() - margins.right();
-    QFont font = edit->font();
-    if (font.stretch() == QFont::AnyStretch && Fits(font, edit->text(), room))
+    const QFont font = edit->font();
+    const double room = EditTextRoom(edit);
+    if (font.stretch() == QFont::AnyStretch && TextWidth(font, edit->text()) <= room + kSlack)
         return;
     edit->setFont(FittingFont(font, edit->text(), room));
 }

@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+class QLabel;
 class QLineEdit;
 class QString;
 class QWidget;
@@ -9,18 +10,28 @@ class QWidget;
 namespace tavrano {
 
 // The layout's sizes were measured with the desktop font it was drawn with;
-// another desktop's default font may run wider. Where a text does not fit its
-// box, the font is narrowed horizontally by the least step that fits, so that
-// the text keeps every letter and its height and overlaps no neighbour.
+// another desktop's default font may run wider. Labels take the width their
+// caption needs. Where a text would not fit before its neighbour, or in its
+// fixed box, the font is narrowed horizontally as little as it takes, so that
+// the text keeps every letter and its height and touches no neighbour.
+
+// The narrowest stretch, in percent, that a text is ever given.
+inline constexpr int kNarrowestStretch = 50;
+
+// Labels keep at least this many pixels between themselves and the next
+// control to their right.
+inline constexpr int kLabelGap = 4;
 
 // The font, narrowed if needed so that the text is at most room pixels wide.
 QFont FittingFont(QFont font, const QString& text, double room);
 
-// Fits the text of every label lying on a form's content area to its box.
-void FitLabelTexts(QWidget* contentArea);
+// Sizes every label lying on a form's content area of the given width to its
+// caption, or fits the caption to the room before its right-hand neighbour, or
+// to the label's own box where its dynamic property "fixedSize" is true.
+void FitLabelTexts(QWidget* contentArea, int contentWidth);
 
-// Fits an edit's current text to its box; an edit the user types into keeps
-// that font until the next fit.
+// Fits an edit's current text to its box: narrowed where the edit would
+// otherwise scroll it, in the edit's own font where it fits.
 void FitEditText(QLineEdit* edit);
 
 } // namespace tavrano

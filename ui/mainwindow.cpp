@@ -1,8 +1,8 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "bootclock.h"
 #include "boxes.h"
+#include "designproperty.h"
 #include "designscale.h"
 #include "eventguard.h"
 #include "fieldcolor.h"
@@ -20,17 +20,7 @@
 
 using tavrano::Field;
 
-TfMain::TfMain(QWidget* parent)
-    : TfMain(std::nullopt, std::nullopt, parent)
-{
-}
-
-TfMain::TfMain(double screenPpi, uint32_t seed, QWidget* parent)
-    : TfMain(std::optional<double>(screenPpi), std::optional<uint32_t>(seed), parent)
-{
-}
-
-TfMain::TfMain(std::optional<double> screenPpi, std::optional<uint32_t> seed, QWidget* parent)
+TfMain::TfMain(uint32_t seed, QWidget* parent)
     : QMainWindow(parent)
     , ui_(std::make_unique<Ui::TfMain>())
     , controller_(*this)
@@ -46,43 +36,47 @@ TfMain::TfMain(std::optional<double> screenPpi, std::optional<uint32_t> seed, QW
     // A title bar with the system menu, minimize and close, but no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    ScaleToScreen(screenPpi);
+    ScaleToScreen();
+    FollowTheme();
     WireEvents();
 
     // No control is named to hold the focus at first, so it goes to the first
     // tab stop of the keyboard order.
     ui_->btExercise->setFocus(Qt::OtherFocusReason);
 
-    if (seed)
-        controller_.FormCreate(*seed);
-    else
-        controller_.FormCreate(tavrano::MillisecondsSinceBoot());
+    controller_.FormCreate(seed);
 }
 
 TfMain::~TfMain() = default;
 
-void TfMain::ScaleToScreen(std::optional<double> screenPpi)
+void TfMain::ScaleToScreen()
 {
     const QScreen* screen = this->screen();
     const double ratio = screen->devicePixelRatio();
-    const double designPpi = property("designTimePpi").toDouble();
-    const double scale
-        = tavrano::DesignScale(screenPpi.value_or(tavrano::ScreenPpi(screen)), designPpi, ratio);
+    const double scale = tavrano::DesignScale(
+        tavrano::ScreenPpi(screen), tavrano::DesignNumber(*this, "designTimePpi"), ratio);
 
     QFont windowFont = ui_->centralwidget->font();
-    windowFont.setPixelSize(tavrano::Scaled(property("fontHeight").toInt(), scale));
+    windowFont.setPixelSize(tavrano::Scaled(tavrano::DesignNumber(*this, "fontHeight"), scale));
     // The menu bar keeps the desktop's menu font, like a native one.
     ui_->centralwidget->setFont(windowFont);
     tavrano::ScaleControls(ui_->centralwidget, scale);
-    tavrano::FitLabelTexts(ui_->centralwidget);
+    const QSize client = tavrano::DesignSize(*this, "clientSize");
+    const int clientWidth = tavrano::Scaled(client.width(), scale);
+    tavrano::FitLabelTexts(ui_->centralwidget, clientWidth);
 
-    const QSize client = property("clientSize").toSize();
-    resize(tavrano::Scaled(client.width(), scale),
-        tavrano::Scaled(client.height(), scale) + ui_->mMenu->sizeHint().height());
+    resize(clientWidth, tavrano::Scaled(client.height(), scale) + ui_->mMenu->sizeHint().height());
     // The place is in screen pixels and is not scaled.
-    const QPoint place = property("designedPlace").toPoint();
+    const QPoint place = tavrano::DesignPoint(*this, "designedPlace");
     move(static_cast<int>(std::lround(place.x() / ratio)),
         static_cast<int>(std::lround(place.y() / ratio)));
+}
+
+void TfMain::FollowTheme()
+{
+    for (QLineEdit* edit : edits_)
+        tavrano::RepaintEdit(edit);
+    tavrano::PaintHint(ui_->Label20);
 }
 
 void TfMain::WireEvents()
@@ -100,6 +94,9 @@ void TfMain::WireEvents()
         ui_->mHelpAbout, &QAction::triggered, this, guarded(&tavrano::Exercise::mHelpAboutClick));
     connect(ui_->mExerciseExit, &QAction::triggered, this,
         [this] { tavrano::RunGuarded(this, [this] { close(); }); });
+    // What the user types is fitted to the field as the program's own texts are.
+    for (QLineEdit* edit : edits_)
+        connect(edit, &QLineEdit::textChanged, this, [edit] { tavrano::FitEditText(edit); });
 }
 
 QLineEdit* TfMain::Edit(Field field) const
@@ -207,5 +204,9 @@ void TfMain::changeEvent(QEvent* event)
     // was set, and then announces it.
     if (event->type() == QEvent::LocaleChange)
         tavrano::SetNumberFormat(tavrano::NumberFormatOf(locale()));
+    // A fixed background keeps a text colour readable on it, whatever the
+    // theme's text colour has become.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ThemeChange)
+        FollowTheme();
     QMainWindow::changeEvent(event);
 }

@@ -23,11 +23,8 @@ class TfMain : public QMainWindow, public tavrano::ExerciseView {
 
 public:
     // Scaled to the density of the screen it opens on; the exercise's random
-    // source is seeded from the boot clock.
-    explicit TfMain(QWidget* parent = nullptr);
-    // Scaled as for a screen of the given density in device pixels per inch,
-    // and seeded with the given seed.
-    TfMain(double screenPpi, uint32_t seed, QWidget* parent = nullptr);
+    // source is seeded with the seed.
+    explicit TfMain(uint32_t seed, QWidget* parent = nullptr);
     ~TfMain() override;
 
     tavrano::Exercise& controller() { return controller_; }
@@ -49,12 +46,13 @@ public:
         const std::string& defaultText) override;
 
 protected:
-    // The user's number format is followed while the program runs.
+    // The user's number format and the desktop's theme are followed while
+    // the program runs.
     void changeEvent(QEvent* event) override;
 
 private:
-    TfMain(std::optional<double> screenPpi, std::optional<uint32_t> seed, QWidget* parent);
-    void ScaleToScreen(std::optional<double> screenPpi);
+    void ScaleToScreen();
+    void FollowTheme();
     void WireEvents();
     QLineEdit* Edit(tavrano::Field field) const;
     // What the field's colour tells, then how its correct value is worked out.

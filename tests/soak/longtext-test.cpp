@@ -84,7 +84,7 @@ private:
 
 void LongText::init()
 {
-    window_ = std::make_unique<TfMain>(120, 5);
+    window_ = std::make_unique<TfMain>(5);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }

@@ -50,7 +50,7 @@ void WindowSoak::fiveHundredQuestionsKeepMemoryFlat()
 {
     constexpr int kQuestions = 500;
     constexpr int kSettled = 50;
-    TfMain window(120, 1234);
+    TfMain window(1234);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* button = window.findChild<QPushButton*>(QStringLiteral("btExercise"));

@@ -2,6 +2,7 @@
 // and each field marked wrong explains its value in its tooltip, shown also
 // when the field takes the keyboard focus, and in its accessible description.
 
+#include "activewindow.h"
 #include "boxdriver.h"
 #include "mainwindow.h"
 #include "numberformat.h"
@@ -112,12 +113,7 @@ void AnswerFeedbackTest::cleanup()
 
 std::unique_ptr<TfMain> AnswerFeedbackTest::Open(uint32_t seed)
 {
-    auto window = std::make_unique<TfMain>(120, seed);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("the window did not become active");
-    return window;
+    return OpenActiveWindow(seed);
 }
 
 void AnswerFeedbackTest::uncomparableAnswerRevealsNothing_data()

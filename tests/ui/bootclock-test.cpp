@@ -43,7 +43,7 @@ Questions FromSeed(uint32_t seed)
     return questions;
 }
 
-// A window made with the seedless constructor, its first questions as the
+// A window seeded as the program seeds it, its first questions as the
 // pupil meets them, and the boot clock's readings just before and after.
 struct Started {
     uint32_t before = 0, after = 0;
@@ -54,7 +54,7 @@ Started StartWindow()
 {
     Started started;
     started.before = tavrano::MillisecondsSinceBoot();
-    auto window = std::make_unique<TfMain>();
+    auto window = std::make_unique<TfMain>(tavrano::MillisecondsSinceBoot());
     started.after = tavrano::MillisecondsSinceBoot();
     tavrano::Exercise& exercise = window->controller();
     for (size_t i = 0; i < started.questions.size(); ++i) {

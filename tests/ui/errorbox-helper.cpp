@@ -58,7 +58,7 @@ int main(int argc, char** argv)
     poll.start(10);
 
     if (mode == u"window") {
-        TfMain window(120.0, 1);
+        TfMain window(1);
         window.show();
         auto* button = window.findChild<QPushButton*>(QStringLiteral("btExercise"));
         button->click();

@@ -1,3 +1,4 @@
+#include "activewindow.h"
 #include "fieldcolor.h"
 #include "localeformat.h"
 #include "mainwindow.h"
@@ -7,7 +8,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,66 +17,12 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <cmath>
 #include <memory>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 using tavrano::Field;
 
 namespace {
-
-struct Control {
-    const char* name;
-    const char* className;
-    int left, top, width, height;
-    const char* caption;
-    int fontHeight;
-    bool bold, underline;
-};
-
-// The window's controls as designed at 120 pixels per inch.
-const Control kControls[] = {
-    { "StaticText1", "QLabel", 10, 10, 342, 30, "Physics: Tavrano exercises.", 20, true, false },
-    { "Label1", "QLabel", 10, 56, 46, 23, "Circle:", 17, false, true },
-    { "Label2", "QLabel", 10, 92, 50, 23, "Radius", 17, false, false },
-    { "Label3", "QLabel", 304, 92, 112, 25, "Circumference", 18, false, false },
-    { "edRadius", "QLineEdit", 144, 88, 75, 31, "", 17, false, false },
-    { "edCircumference", "QLineEdit", 456, 88, 75, 33, "", 18, false, false },
-    { "Label4", "QLabel", 10, 144, 69, 23, "Rotation:", 17, false, true },
-    { "Label5", "QLabel", 10, 180, 127, 25, "Angular velocity", 18, false, false },
-    { "Label6", "QLabel", 304, 180, 144, 25, "Tangential velocity", 18, false, false },
-    { "edVelocityA", "QLineEdit", 144, 176, 75, 33, "", 18, false, false },
-    { "edVelocityT", "QLineEdit", 456, 176, 75, 33, "", 18, false, false },
-    { "Label7", "QLabel", 608, 180, 50, 25, "Period", 18, false, false },
-    { "Label8", "QLabel", 888, 180, 81, 25, "Frequency", 18, false, false },
-    { "edPeriod", "QLineEdit", 752, 176, 75, 33, "", 18, false, false },
-    { "edFrequency", "QLineEdit", 976, 176, 75, 33, "", 18, false, false },
-    { "Label9", "QLabel", 224, 92, 15, 23, "m", 17, false, false },
-    { "Label10", "QLabel", 536, 92, 16, 25, "m", 18, false, false },
-    { "Label11", "QLabel", 224, 180, 41, 25, "rad/s", 18, false, false },
-    { "Label12", "QLabel", 536, 180, 31, 25, "m/s", 18, false, false },
-    { "Label13", "QLabel", 833, 180, 8, 25, "s", 18, false, false },
-    { "Label14", "QLabel", 1056, 180, 21, 25, "Hz", 18, false, false },
-    { "Label15", "QLabel", 608, 56, 42, 23, "Body:", 17, false, true },
-    { "Label16", "QLabel", 608, 92, 41, 25, "Mass", 18, false, false },
-    { "edMass", "QLineEdit", 752, 88, 75, 33, "", 18, false, false },
-    { "Label17", "QLabel", 833, 92, 20, 25, "kg", 18, false, false },
-    { "Label18", "QLabel", 8, 232, 96, 23, "Calculations:", 17, false, true },
-    { "Label19", "QLabel", 304, 268, 130, 25, "Centripetal force", 18, false, false },
-    { "edForceC", "QLineEdit", 456, 264, 75, 33, "", 18, false, false },
-    { "Label21", "QLabel", 10, 268, 96, 25, "Acceleration", 18, false, false },
-    { "edAcceleration", "QLineEdit", 144, 264, 75, 33, "", 18, false, false },
-    { "Label24", "QLabel", 224, 268, 38, 25, "m/s\u00b2", 18, false, false },
-    { "Label22", "QLabel", 536, 268, 13, 25, "N", 18, false, false },
-    { "Label26", "QLabel", 608, 268, 139, 25, "Rotational energy", 18, false, false },
-    { "edEnergy", "QLineEdit", 752, 264, 75, 33, "", 18, false, false },
-    { "Label27", "QLabel", 833, 268, 6, 25, "J", 18, false, false },
-    { "btExercise", "QPushButton", 983, 328, 94, 31, "Start", 18, false, false },
-    { "edEval", "QLineEdit", 8, 326, 523, 31, "", 17, true, false },
-    { "Label20", "QLabel", 536, 331, 419, 20,
-        "Results with 2 decimal digits; calculations with \"full values\"!", 15, true, false },
-};
 
 // The keyboard order of the tab stops at the start, from the main button on.
 const QStringList kKeyboardOrder = { u"btExercise"_s, u"edRadius"_s, u"edCircumference"_s,
@@ -104,11 +50,6 @@ const Quantity kQuantities[] = {
 };
 
 constexpr uint32_t kSeed = 20240611;
-
-int Scaled(int design, double ppi)
-{
-    return static_cast<int>(std::lround(design * ppi / 120.0));
-}
 
 QLineEdit* EditOf(TfMain& window, const char* name)
 {
@@ -166,10 +107,6 @@ class MainWindowTest : public QObject {
 private slots:
     void cleanup();
 
-    void controls_data();
-    void controls();
-    void window_data();
-    void window();
     void menu();
 
     void startState();
@@ -185,8 +122,6 @@ private slots:
     void enterDoesNotPressButton_data();
     void enterDoesNotPressButton();
     void longTextKeptWhole();
-    void writtenTextsFitTheirFields_data();
-    void writtenTextsFitTheirFields();
 
     void backgrounds_data();
     void backgrounds();
@@ -203,7 +138,7 @@ private slots:
 
 private:
     // The window as the program shows it: active, with the keyboard focus.
-    std::unique_ptr<TfMain> Open(double ppi = 120);
+    std::unique_ptr<TfMain> Open();
     void FinishExercise(TfMain& window);
 };
 
@@ -213,14 +148,9 @@ void MainWindowTest::cleanup()
     QLocale::setDefault(QLocale::system());
 }
 
-std::unique_ptr<TfMain> MainWindowTest::Open(double ppi)
+std::unique_ptr<TfMain> MainWindowTest::Open()
 {
-    auto window = std::make_unique<TfMain>(ppi, kSeed);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("the window did not become active");
-    return window;
+    return OpenActiveWindow(kSeed);
 }
 
 void MainWindowTest::FinishExercise(TfMain& window)
@@ -235,123 +165,9 @@ void MainWindowTest::FinishExercise(TfMain& window)
     }
 }
 
-void MainWindowTest::controls_data()
-{
-    QTest::addColumn<double>("ppi");
-    QTest::addColumn<int>("index");
-    for (double ppi : { 120.0, 96.0, 144.0 }) {
-        for (int index = 0; index < int(std::size(kControls)); ++index)
-            QTest::addRow("%s at %g", kControls[index].name, ppi) << ppi << index;
-    }
-}
-
-void MainWindowTest::controls()
-{
-    QFETCH(double, ppi);
-    QFETCH(int, index);
-    const Control& control = kControls[index];
-    TfMain window(ppi, kSeed);
-
-    auto* widget = window.findChild<QWidget*>(QString::fromLatin1(control.name));
-    QVERIFY(widget);
-    QCOMPARE(widget->metaObject()->className(), control.className);
-    QCOMPARE(widget->parentWidget(), window.centralWidget());
-    QCOMPARE(widget->geometry(),
-        QRect(Scaled(control.left, ppi), Scaled(control.top, ppi), Scaled(control.width, ppi),
-            Scaled(control.height, ppi)));
-
-    const QFont font = widget->font();
-    QCOMPARE(font.pixelSize(), Scaled(control.fontHeight, ppi));
-    QCOMPARE(font.bold(), control.bold);
-    QCOMPARE(font.underline(), control.underline);
-    QCOMPARE(font.italic(), false);
-    QCOMPARE(font.family(), QApplication::font().family());
-
-    const QString caption = QString::fromUtf8(control.caption);
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        QCOMPARE(label->text(), caption);
-        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-        // A desktop font wider than the one designed with must not cut a
-        // letter; a fraction of a pixel of antialiasing may be cut.
-        QVERIFY2(
-            QFontMetricsF(font).horizontalAdvance(caption) <= label->contentsRect().width() + 0.5,
-            qPrintable(caption));
-        const QColor expected = qstrcmp(control.name, "Label20") == 0
-            ? QColor(0, 0, 255)
-            : QApplication::palette(label).color(QPalette::WindowText);
-        QCOMPARE(label->palette().color(QPalette::WindowText), expected);
-    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        QCOMPARE(button->text(), caption);
-        QVERIFY(!button->isDefault());
-    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        const bool evaluation = qstrcmp(control.name, "edEval") == 0;
-        QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask,
-            evaluation ? Qt::AlignLeft : Qt::AlignRight);
-        QCOMPARE(edit->isReadOnly(), qstrcmp(control.name, "edMass") == 0);
-    }
-}
-
-void MainWindowTest::window_data()
-{
-    QTest::addColumn<double>("ppi");
-    QTest::newRow("120 ppi") << 120.0;
-    QTest::newRow("96 ppi") << 96.0;
-    QTest::newRow("144 ppi") << 144.0;
-}
-
-void MainWindowTest::window()
-{
-    QFETCH(double, ppi);
-    TfMain window(ppi, kSeed);
-
-    QCOMPARE(window.objectName(), u"fMain"_s);
-    QCOMPARE(window.windowTitle(), u"Tavrano"_s);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.centralWidget()->size(), QSize(Scaled(1083, ppi), Scaled(365, ppi)));
-    QCOMPARE(window.size(),
-        QSize(Scaled(1083, ppi), Scaled(365, ppi) + window.menuBar()->sizeHint().height()));
-    // The place on the screen is not scaled.
-    QCOMPARE(window.pos(), QPoint(177, 195));
-
-    const Qt::WindowFlags flags = window.windowFlags();
-    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-
-    // Controls lie inside the content area, none on another, and stay put
-    // when the window is resized.
-    const auto controls
-        = window.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    QCOMPARE(controls.size(), qsizetype(std::size(kControls)));
-    for (QWidget* control : controls) {
-        QVERIFY2(window.centralWidget()->rect().contains(control->geometry()),
-            qPrintable(control->objectName()));
-        for (QWidget* other : controls) {
-            QVERIFY2(other == control || !other->geometry().intersects(control->geometry()),
-                qPrintable(control->objectName() + u' ' + other->objectName()));
-        }
-    }
-    QVERIFY(!window.centralWidget()->layout());
-    std::vector<QRect> before;
-    for (QWidget* control : controls)
-        before.push_back(control->geometry());
-    window.resize(window.size() * 3 / 2);
-    QTest::qWait(20);
-    window.resize(window.size() / 3);
-    QTest::qWait(20);
-    // Smaller than its content, which is cut off rather than squeezed.
-    QVERIFY(window.centralWidget()->width() < Scaled(1083, ppi));
-    QVERIFY(window.centralWidget()->height() < Scaled(365, ppi));
-    for (size_t i = 0; i < before.size(); ++i)
-        QCOMPARE(controls[qsizetype(i)]->geometry(), before[i]);
-}
-
 void MainWindowTest::menu()
 {
-    TfMain window(120, kSeed);
+    TfMain window(kSeed);
     QCOMPARE(window.menuBar()->objectName(), u"mMenu"_s);
 
     struct Item {
@@ -667,7 +483,7 @@ void MainWindowTest::enterDoesNotPressButton()
 void MainWindowTest::longTextKeptWhole()
 {
     // The fields have no length limit of their own.
-    TfMain window(120, kSeed);
+    TfMain window(kSeed);
     const std::string text(100000, '7');
     window.SetFieldText(Field::edForceC, text);
     QCOMPARE(window.GetFieldText(Field::edForceC), text);
@@ -675,28 +491,6 @@ void MainWindowTest::longTextKeptWhole()
     edit->end(false);
     QTest::keyClicks(edit, u"12"_s);
     QCOMPARE(edit->text().size(), qsizetype(text.size() + 2));
-}
-
-void MainWindowTest::writtenTextsFitTheirFields_data()
-{
-    window_data();
-}
-
-void MainWindowTest::writtenTextsFitTheirFields()
-{
-    // The verdict and the correct values are shown whole, also where the
-    // desktop font runs wider than the one the layout was drawn with.
-    QFETCH(double, ppi);
-    auto window = Open(ppi);
-    QTest::mouseClick(Button(*window), Qt::LeftButton);
-    QTest::mouseClick(Button(*window), Qt::LeftButton);
-    QVERIFY(!EditOf(*window, "edEval")->text().isEmpty());
-    for (auto* edit : window->centralWidget()->findChildren<QLineEdit*>()) {
-        const double room = edit->width() - 8;
-        QVERIFY2(QFontMetricsF(edit->font()).horizontalAdvance(edit->text()) <= room + 0.5,
-            qPrintable(edit->objectName() + u": "_s + edit->text()));
-        QCOMPARE(edit->cursorPosition(), 0);
-    }
 }
 
 void MainWindowTest::backgrounds_data()
@@ -711,7 +505,7 @@ void MainWindowTest::backgrounds()
 {
     QFETCH(tavrano::TColor, color);
     QFETCH(QColor, expected);
-    TfMain window(120, kSeed);
+    TfMain window(kSeed);
     for (const Quantity& quantity : kQuantities) {
         QLineEdit* edit = EditOf(window, quantity.name);
         const QColor text = edit->palette().color(QPalette::Text);
@@ -730,7 +524,7 @@ void MainWindowTest::backgrounds()
 
 void MainWindowTest::defaultBackgroundFollowsTheme()
 {
-    TfMain window(120, kSeed);
+    TfMain window(kSeed);
     window.SetFieldColor(Field::edPeriod, tavrano::clRed);
     window.SetFieldColor(Field::edPeriod, tavrano::clDefault);
 
@@ -756,7 +550,7 @@ void MainWindowTest::accessibleNames()
 {
     QFETCH(int, index);
     const Quantity& quantity = kQuantities[index];
-    TfMain window(120, kSeed);
+    TfMain window(kSeed);
     QLineEdit* edit = EditOf(window, quantity.name);
     auto* label = window.findChild<QLabel*>(QString::fromLatin1(quantity.label));
     QCOMPARE(label->buddy(), edit);
@@ -783,7 +577,7 @@ void MainWindowTest::accessibleDescriptions()
 {
     QFETCH(tavrano::TColor, color);
     QFETCH(QString, description);
-    TfMain window(120, kSeed);
+    TfMain window(kSeed);
     for (const Quantity& quantity : kQuantities) {
         QAccessibleInterface* accessible
             = QAccessible::queryAccessibleInterface(EditOf(window, quantity.name));

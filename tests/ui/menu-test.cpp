@@ -94,7 +94,7 @@ void MenuTest::initTestCase()
 
 void MenuTest::init()
 {
-    window_ = std::make_unique<TfMain>(120.0, 20261222);
+    window_ = std::make_unique<TfMain>(20261222);
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }

@@ -1,0 +1,57 @@
+#include "contrast.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavrano {
+
+namespace {
+
+    double Linear(double channel)
+    {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    }
+
+    QColor Mixed(const QColor& from, const QColor& to, double share)
+    {
+        auto channel
+            = [share](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * share)); };
+        return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
+            channel(from.blue(), to.blue()));
+    }
+
+} // namespace
+
+double RelativeLuminance(const QColor& color)
+{
+    const QColor rgb = color.toRgb();
+    return 0.2126 * Linear(rgb.redF()) + 0.7152 * Linear(rgb.greenF())
+        + 0.0722 * Linear(rgb.blueF());
+}
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double lighter = std::max(RelativeLuminance(a), RelativeLuminance(b));
+    const double darker = std::min(RelativeLuminance(a), RelativeLuminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+QColor ReadableOn(const QColor& background, const QColor& color)
+{
+    if (ContrastRatio(background, color) >= kReadableContrast)
+        return color;
+    const QColor white(255, 255, 255);
+    const QColor black(0, 0, 0);
+    const QColor end
+        = ContrastRatio(background, white) >= ContrastRatio(background, black) ? white : black;
+    // A hundred shares are finer than the eye tells apart; the last one is
+    // the end colour itself, the most readable there is.
+    for (int percent = 1; percent < 100; ++percent) {
+        const QColor mixed = Mixed(color, end, percent / 100.0);
+        if (ContrastRatio(background, mixed) >= kReadableContrast)
+            return mixed;
+    }
+    return end;
+}
+
+} // namespace tavrano
