@@ -1,15 +1,17 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "announcer.h"
 #include "boxes.h"
 #include "designscale.h"
 #include "eventguard.h"
 #include "fieldcolor.h"
 #include "labelfit.h"
 #include "localeformat.h"
+#include "restingcaret.h"
+#include "spokenlabels.h"
 #include "utf8text.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QScreen>
 
@@ -41,6 +43,8 @@ TfMain::TfMain(std::optional<double> screenPpi, std::optional<uint32_t> seed, QW
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ScaleToScreen(screenPpi);
+    tavrano::NameLabelsAfterTheirFields(ui_->centralwidget);
+    announcer_ = new tavrano::Announcer(this);
     WireEvents();
 
     // No control is named to hold the focus at first, so it goes to the first
@@ -84,8 +88,10 @@ void TfMain::WireEvents()
     auto guarded = [this](void (tavrano::Exercise::*handler)()) {
         return [this, handler] { tavrano::RunGuarded(this, [&] { (controller_.*handler)(); }); };
     };
-    connect(
-        ui_->btExercise, &QPushButton::clicked, this, guarded(&tavrano::Exercise::btExerciseClick));
+    connect(ui_->btExercise, &QPushButton::clicked, this, [this] {
+        tavrano::RunGuarded(this, [this] { controller_.btExerciseClick(); });
+        tavrano::RestCaretsAtStart(ui_->centralwidget);
+    });
     connect(ui_->mExerciseNew, &QAction::triggered, this,
         guarded(&tavrano::Exercise::mExerciseNewClick));
     connect(ui_->mOptionsQuestions, &QAction::triggered, this,
@@ -108,12 +114,6 @@ void TfMain::SetFieldText(Field field, const std::string& text)
     tavrano::FitEditText(edit);
     // Show the beginning of a text that is still too long for the field.
     edit->setCursorPosition(0);
-    if (field == Field::edEval) {
-        // The verdict appears in a field the user is not in: assistive
-        // technology is told, as a sighted user sees it change.
-        QAccessibleValueChangeEvent announcement(edit, edit->text());
-        QAccessible::updateAccessibility(&announcement);
-    }
 }
 
 std::string TfMain::GetFieldText(Field field) const
@@ -156,6 +156,11 @@ void TfMain::SetButtonCaption(const std::string& caption)
 void TfMain::SetButtonEnabled(bool enabled)
 {
     ui_->btExercise->setEnabled(enabled);
+}
+
+void TfMain::Announce(const std::string& text)
+{
+    announcer_->Announce(tavrano::FromUtf8(text));
 }
 
 void TfMain::ShowInformation(const std::string& caption, const std::string& text)
