@@ -45,6 +45,7 @@ TfMain::TfMain(std::optional<double> screenPpi, std::optional<uint32_t> seed, QW
     ScaleToScreen(screenPpi);
     tavrano::NameLabelsAfterTheirFields(ui_->centralwidget);
     announcer_ = new tavrano::Announcer(this);
+    tavrano::RestCaretsWhenFocusLeaves(ui_->centralwidget);
     WireEvents();
 
     // No control is named to hold the focus at first, so it goes to the first
@@ -88,10 +89,8 @@ void TfMain::WireEvents()
     auto guarded = [this](void (tavrano::Exercise::*handler)()) {
         return [this, handler] { tavrano::RunGuarded(this, [&] { (controller_.*handler)(); }); };
     };
-    connect(ui_->btExercise, &QPushButton::clicked, this, [this] {
-        tavrano::RunGuarded(this, [this] { controller_.btExerciseClick(); });
-        tavrano::RestCaretsAtStart(ui_->centralwidget);
-    });
+    connect(
+        ui_->btExercise, &QPushButton::clicked, this, guarded(&tavrano::Exercise::btExerciseClick));
     connect(ui_->mExerciseNew, &QAction::triggered, this,
         guarded(&tavrano::Exercise::mExerciseNewClick));
     connect(ui_->mOptionsQuestions, &QAction::triggered, this,

@@ -1,14 +1,18 @@
 #include "restingcaret.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 namespace tavrano {
 
-void RestCaretsAtStart(QWidget* contentArea)
+void RestCaretsWhenFocusLeaves(QWidget* contentArea)
 {
-    for (QLineEdit* edit : contentArea->findChildren<QLineEdit*>())
-        if (!edit->hasFocus())
-            edit->setCursorPosition(0);
+    QObject::connect(
+        qApp, &QApplication::focusChanged, contentArea, [contentArea](QWidget* old, QWidget*) {
+            auto* edit = qobject_cast<QLineEdit*>(old);
+            if (edit && contentArea->isAncestorOf(edit))
+                edit->setCursorPosition(0);
+        });
 }
 
 } // namespace tavrano
