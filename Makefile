@@ -15,6 +15,9 @@ TEST_PACKAGES  := $(BUILD_PACKAGES) xvfb xauth x11-utils valgrind \
                   desktop-file-utils appstream dpkg-dev file lintian \
                   qt6-gtk-platformtheme gnome-themes-extra
 FUZZ_PACKAGES  := clang libclang-rt-14-dev
+SCREENREADER_PACKAGES := orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng \
+                  pulseaudio at-spi2-core dbus xvfb openbox xdotool python3-pyatspi \
+                  gir1.2-atspi-2.0 python3-speechd libglib2.0-bin
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
@@ -31,7 +34,7 @@ define install
 endef
 
 .PHONY: all deps deps-test deps-fuzz configure build run test bench test-sanitize fuzz \
-        package bench-startup screenshots clean
+        package bench-startup screenshots test-screenreader clean
 
 all: build
 
@@ -89,6 +92,12 @@ bench-startup: build
 screenshots: build
 	$(call install,xvfb x11-utils xdotool imagemagick openbox qt6-gtk-platformtheme gnome-themes-extra)
 	scripts/screenshots.sh $(BUILD_DIR)/app/tavrano $(BUILD_DIR)/screenshots
+
+# One whole exercise by keyboard under the real Orca, on a private headless
+# desktop of its own; checks what Orca says at each step.
+test-screenreader: build
+	$(call install,$(SCREENREADER_PACKAGES))
+	/usr/bin/python3 tests/screenreader/exercise-speech.py $(BUILD_DIR)/app/tavrano
 
 # Everything built with AddressSanitizer and UndefinedBehaviorSanitizer, the
 # whole suite run; the test preset sets the sanitizers' options. Leaks are

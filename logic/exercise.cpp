@@ -1,5 +1,6 @@
 #include "exercise.h"
 
+#include "announcement.h"
 #include "answercheck.h"
 #include "numbertext.h"
 #include "parseinteger.h"
@@ -110,6 +111,7 @@ void Exercise::mExerciseNewClick()
     view_.SetFieldText(Field::edEval, "");
     view_.SetButtonCaption("Start");
     view_.SetButtonEnabled(true);
+    view_.Announce(NewExerciseAnnouncement(iQuestions_));
 }
 
 void Exercise::btExerciseClick()
@@ -144,8 +146,10 @@ void Exercise::PresentQuestion()
 {
     ++iQuestion_;
     GenerateQuestion(question_, random_);
-    // Before the focus moves: a field entered shows its solution.
+    // Before the focus moves: a field entered shows its solution, and the
+    // question is heard before the field.
     RemoveSolutions(view_);
+    view_.Announce(QuestionAnnouncement(iQuestion_, iQuestions_, question_));
 
     bool radiusGiven = question_.iCircleGiven > 0;
     SetRole(view_, Field::edRadius, radiusGiven ? Role::Given : Role::Answered);
@@ -209,9 +213,11 @@ void Exercise::EvaluateAnswers()
     }
 
     bool right = verdict == Verdict::Right;
-    view_.SetFieldText(Field::edEval,
-        "Question " + IntegerText(iQuestion_) + "/" + IntegerText(iQuestions_) + ": "
-            + (right ? "All answers are correct." : "One or more of your answers are false!"));
+    std::string evaluation = "Question " + IntegerText(iQuestion_) + "/" + IntegerText(iQuestions_)
+        + ": " + (right ? "All answers are correct." : "One or more of your answers are false!");
+    view_.SetFieldText(Field::edEval, evaluation);
+    // Also before the summary box of the last question.
+    view_.Announce(evaluation);
     if (right)
         ++iCorrect_;
     if (iQuestion_ < iQuestions_) {

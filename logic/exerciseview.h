@@ -47,6 +47,10 @@ public:
     virtual void SetButtonCaption(const std::string& caption) = 0;
     virtual void SetButtonEnabled(bool enabled) = 0;
 
+    // Says the text to a screen reader's user without moving the focus; a
+    // window without assistive technology ignores it.
+    virtual void Announce(const std::string& text) = 0;
+
     // A modal information box; returns when the user has closed it.
     virtual void ShowInformation(const std::string& caption, const std::string& text) = 0;
     // A modal one-line input dialog: the text after OK, nothing after Cancel.

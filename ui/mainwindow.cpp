@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "announcer.h"
 #include "boxes.h"
 #include "designproperty.h"
 #include "designscale.h"
@@ -9,9 +10,10 @@
 #include "focustooltip.h"
 #include "labelfit.h"
 #include "localeformat.h"
+#include "restingcaret.h"
+#include "spokenlabels.h"
 #include "utf8text.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QScreen>
 #include <QToolTip>
@@ -38,6 +40,9 @@ TfMain::TfMain(uint32_t seed, QWidget* parent)
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ScaleToScreen();
     FollowTheme();
+    tavrano::NameLabelsAfterTheirFields(ui_->centralwidget);
+    announcer_ = new tavrano::Announcer(this);
+    tavrano::RestCaretsWhenFocusLeaves(ui_->centralwidget);
     WireEvents();
 
     // No control is named to hold the focus at first, so it goes to the first
@@ -111,12 +116,6 @@ void TfMain::SetFieldText(Field field, const std::string& text)
     tavrano::FitEditText(edit);
     // Show the beginning of a text that is still too long for the field.
     edit->setCursorPosition(0);
-    if (field == Field::edEval) {
-        // The verdict appears in a field the user is not in: assistive
-        // technology is told, as a sighted user sees it change.
-        QAccessibleValueChangeEvent announcement(edit, edit->text());
-        QAccessible::updateAccessibility(&announcement);
-    }
 }
 
 std::string TfMain::GetFieldText(Field field) const
@@ -181,6 +180,11 @@ void TfMain::SetButtonCaption(const std::string& caption)
 void TfMain::SetButtonEnabled(bool enabled)
 {
     ui_->btExercise->setEnabled(enabled);
+}
+
+void TfMain::Announce(const std::string& text)
+{
+    announcer_->Announce(tavrano::FromUtf8(text));
 }
 
 void TfMain::ShowInformation(const std::string& caption, const std::string& text)

@@ -16,6 +16,10 @@ namespace Ui {
 class TfMain;
 }
 
+namespace tavrano {
+class Announcer;
+}
+
 // The program's one window: the fields, labels, main button and menu of the
 // stored layout, and the exercise that runs on them.
 class TfMain : public QMainWindow, public tavrano::ExerciseView {
@@ -41,6 +45,7 @@ public:
     void SetButtonCaption(const std::string& caption) override;
     void SetButtonEnabled(bool enabled) override;
 
+    void Announce(const std::string& text) override;
     void ShowInformation(const std::string& caption, const std::string& text) override;
     std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
         const std::string& defaultText) override;
@@ -61,5 +66,6 @@ private:
     std::unique_ptr<Ui::TfMain> ui_;
     std::array<QLineEdit*, 11> edits_ {};
     std::array<tavrano::TColor, 11> colors_ {};
+    tavrano::Announcer* announcer_ = nullptr;
     tavrano::Exercise controller_;
 };

@@ -5,6 +5,8 @@
 // "color edRadius red", "readonly edMass 1", "focus edRadius", "get edForceC",
 // "solution edForceC F = m·a = ...",
 // "caption Answer", "enabled 0", "info Tavrano|...", "ask Tavrano|...|10".
+// What is announced goes to a list of its own, so that the record of the
+// window's changes stays as it is.
 
 #include "exerciseview.h"
 
@@ -66,6 +68,7 @@ public:
     std::string caption;
     bool enabled = true;
     std::optional<Field> focus;
+    std::vector<std::string> announcements;
     // What the next AskText returns: nullopt is the user's Cancel.
     std::optional<std::string> askReply;
 
@@ -131,6 +134,7 @@ public:
         Record(flag ? "enabled 1" : "enabled 0");
         enabled = flag;
     }
+    void Announce(const std::string& text) override { announcements.push_back(text); }
     void ShowInformation(const std::string& title, const std::string& text) override
     {
         Record("info " + title + "|" + text);

@@ -1,0 +1,18 @@
+#include "restingcaret.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+namespace tavrano {
+
+void RestCaretsWhenFocusLeaves(QWidget* contentArea)
+{
+    QObject::connect(
+        qApp, &QApplication::focusChanged, contentArea, [contentArea](QWidget* old, QWidget*) {
+            auto* edit = qobject_cast<QLineEdit*>(old);
+            if (edit && contentArea->isAncestorOf(edit))
+                edit->setCursorPosition(0);
+        });
+}
+
+} // namespace tavrano
