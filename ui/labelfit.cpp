@@ -71,14 +71,18 @@ QFont FittingFont(QFont font, const QString& text, double room)
     const double natural = TextWidth(font, text);
     if (room <= 0 || natural <= room + kSlack)
         return font;
-    // A stretched font draws in proportion to its stretch, so the widest
-    // stretch that fits is the proportional one, unless hinting rounds a glyph
-    // up; then it is narrowed on in single steps. Every stretch tried loads a
-    // font of its own, which start-up pays for.
+    // The width does not shrink in exact proportion to the stretch: hinting
+    // rounds each glyph, and where the desktop has a condensed face (DejaVu
+    // Sans Condensed, say) font matching picks it. So from the proportional
+    // guess the stretch moves in single steps to the widest that fits, either
+    // way. Every stretch tried loads a font of its own, which start-up pays
+    // for; the guess keeps that to a step or two.
     int stretch
         = std::clamp(static_cast<int>(std::floor(100 * room / natural)), kNarrowestStretch, 99);
     while (stretch > kNarrowestStretch && !Fits(font, stretch, text, room))
         --stretch;
+    while (stretch < 99 && Fits(font, stretch + 1, text, room))
+        ++stretch;
     font.setStretch(stretch);
     return font;
 }
