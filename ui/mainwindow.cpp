@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "accessiblelineedit.h"
 #include "announcer.h"
 #include "boxes.h"
 #include "designproperty.h"
@@ -27,6 +28,8 @@ TfMain::TfMain(uint32_t seed, QWidget* parent)
     , ui_(std::make_unique<Ui::TfMain>())
     , controller_(*this)
 {
+    // Before any edit is built, for the edits to be read with it.
+    tavrano::ReadLineEditsWhole();
     ui_->setupUi(this);
     edits_ = { ui_->edRadius, ui_->edCircumference, ui_->edVelocityA, ui_->edVelocityT,
         ui_->edPeriod, ui_->edFrequency, ui_->edMass, ui_->edAcceleration, ui_->edForceC,
