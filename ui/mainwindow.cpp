@@ -8,6 +8,7 @@
 #include "designscale.h"
 #include "eventguard.h"
 #include "fieldcolor.h"
+#include "focusfirst.h"
 #include "focustooltip.h"
 #include "labelfit.h"
 #include "localeformat.h"
@@ -30,6 +31,7 @@ TfMain::TfMain(uint32_t seed, QWidget* parent)
 {
     // Before any edit is built, for the edits to be read with it.
     tavrano::ReadLineEditsWhole();
+    tavrano::AnnounceFocusFirst();
     ui_->setupUi(this);
     edits_ = { ui_->edRadius, ui_->edCircumference, ui_->edVelocityA, ui_->edVelocityT,
         ui_->edPeriod, ui_->edFrequency, ui_->edMass, ui_->edAcceleration, ui_->edForceC,
