@@ -164,7 +164,12 @@ void TfMain::DescribeField(Field field)
     const QString solution = Edit(field)->toolTip();
     if (!description.isEmpty() && !solution.isEmpty())
         description += QStringLiteral(". ");
-    Edit(field)->setAccessibleDescription(description + solution);
+    // Each change is an event on the accessibility bus, and Orca 43 throws
+    // away most of its queue when more than 50 wait. New changes every field
+    // at once; with descriptions set more often than they changed, its
+    // announcement was thrown away with them.
+    if (Edit(field)->accessibleDescription() != description + solution)
+        Edit(field)->setAccessibleDescription(description + solution);
 }
 
 void TfMain::FocusField(Field field)
