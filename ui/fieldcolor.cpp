@@ -67,7 +67,6 @@ void SetEditBackground(QLineEdit* edit, TColor color)
 {
     edit->setProperty(kBackground, QVariant::fromValue(color));
     RepaintEdit(edit);
-    edit->setAccessibleDescription(ColorDescription(color));
 }
 
 void PaintHint(QLabel* hint)

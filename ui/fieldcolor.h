@@ -24,7 +24,7 @@ QString ColorDescription(TColor color);
 // is readable there, as on a light desktop, otherwise black.
 QColor TextColorOn(const QColor& background, const QColor& themeText);
 
-// Paints an edit's background and gives it the matching description.
+// Paints an edit's background; ColorDescription gives the words for it.
 // clDefault drops the window's own choice, so that the style's colours and a
 // theme change apply again; cream and red keep a text colour readable on them.
 void SetEditBackground(QLineEdit* edit, TColor color);

@@ -1,12 +1,14 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "accessiblelineedit.h"
 #include "announcer.h"
 #include "boxes.h"
 #include "designproperty.h"
 #include "designscale.h"
 #include "eventguard.h"
 #include "fieldcolor.h"
+#include "focusfirst.h"
 #include "focustooltip.h"
 #include "labelfit.h"
 #include "localeformat.h"
@@ -27,6 +29,9 @@ TfMain::TfMain(uint32_t seed, QWidget* parent)
     , ui_(std::make_unique<Ui::TfMain>())
     , controller_(*this)
 {
+    // Before any edit is built, for the edits to be read with it.
+    tavrano::ReadLineEditsWhole();
+    tavrano::AnnounceFocusFirst();
     ui_->setupUi(this);
     edits_ = { ui_->edRadius, ui_->edCircumference, ui_->edVelocityA, ui_->edVelocityT,
         ui_->edPeriod, ui_->edFrequency, ui_->edMass, ui_->edAcceleration, ui_->edForceC,
@@ -159,7 +164,12 @@ void TfMain::DescribeField(Field field)
     const QString solution = Edit(field)->toolTip();
     if (!description.isEmpty() && !solution.isEmpty())
         description += QStringLiteral(". ");
-    Edit(field)->setAccessibleDescription(description + solution);
+    // Each change is an event on the accessibility bus, and Orca 43 throws
+    // away most of its queue when more than 50 wait. New changes every field
+    // at once; with descriptions set more often than they changed, its
+    // announcement was thrown away with them.
+    if (Edit(field)->accessibleDescription() != description + solution)
+        Edit(field)->setAccessibleDescription(description + solution);
 }
 
 void TfMain::FocusField(Field field)

@@ -147,6 +147,16 @@ class Exercise:
             self.transcript[-1][0], what if callable(wanted) else repr(wanted), said))
         return None
 
+    def expect_read_once(self, said, value):
+        """value is read whole in exactly one utterance that starts with a
+        number, such as '81.68 selected.'; the description, which gives it
+        inside a sentence, does not count."""
+        readings = [text for text in said if text.split(" ")[0].rstrip(".")
+                    .replace(".", "", 1).isdigit()]
+        if [text.split(" ")[0].rstrip(".") for text in readings] != [value]:
+            self.failures.append("%s: the value %s not read whole and once; Orca said %r" % (
+                self.transcript[-1][0], value, said))
+
     def expect_order(self, said, first, then, what):
         a = self.expect(said, first, what + " (first part)")
         b = self.expect(said, then, what + " (second part)")
@@ -267,6 +277,7 @@ def drive(exercise, window):
             expect(said, lambda text: text.startswith("wrong"), "that the field is wrong")
             expect(said, lambda text: text.startswith(answers[target[0]]),
                    "the correct value " + answers[target[0]])
+            exercise.expect_read_once(said, answers[target[0]])
             said = key("question %d: back to the button" % question, "shift+Tab")
             expect(said, "Question push button.", "the button")
 

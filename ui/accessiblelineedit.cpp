@@ -1,0 +1,184 @@
+#include "accessiblelineedit.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QValidator>
+
+namespace tavrano {
+
+namespace {
+
+    class AccessibleLineEdit : public QAccessibleWidget,
+                               public QAccessibleTextInterface,
+                               public QAccessibleEditableTextInterface {
+    public:
+        explicit AccessibleLineEdit(QLineEdit* edit)
+            : QAccessibleWidget(edit, QAccessible::EditableText)
+        {
+            // As Qt's: the edit controls whatever its signals reach.
+            addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+            addControllingSignal(QStringLiteral("returnPressed()"));
+        }
+
+        QString text(QAccessible::Text t) const override
+        {
+            if (t == QAccessible::Value && Shown() && !edit()->text().isEmpty())
+                return edit()->text();
+            // A hidden text (a password) is given as stars, as Qt's does.
+            if (t == QAccessible::Value && edit()->echoMode() != QLineEdit::NoEcho
+                && !edit()->text().isEmpty())
+                return QString(edit()->text().size(), u'*');
+            return QAccessibleWidget::text(t);
+        }
+
+        void setText(QAccessible::Text t, const QString& text) override
+        {
+            if (t != QAccessible::Value) {
+                QAccessibleWidget::setText(t, text);
+                return;
+            }
+            QString value = text;
+            int position = 0;
+            if (edit()->validator()
+                && edit()->validator()->validate(value, position) != QValidator::Acceptable)
+                return;
+            edit()->setText(value);
+        }
+
+        QAccessible::State state() const override
+        {
+            QAccessible::State state = QAccessibleWidget::state();
+            state.readOnly = edit()->isReadOnly();
+            state.editable = !edit()->isReadOnly();
+            state.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
+            state.selectableText = true;
+            return state;
+        }
+
+        void* interface_cast(QAccessible::InterfaceType t) override
+        {
+            if (t == QAccessible::TextInterface)
+                return static_cast<QAccessibleTextInterface*>(this);
+            if (t == QAccessible::EditableTextInterface)
+                return static_cast<QAccessibleEditableTextInterface*>(this);
+            return QAccessibleWidget::interface_cast(t);
+        }
+
+        // The text interface.
+
+        void selection(int index, int* start, int* end) const override
+        {
+            *start = *end = 0;
+            if (index != 0 || !edit()->hasSelectedText())
+                return;
+            *start = edit()->selectionStart();
+            *end = edit()->selectionEnd();
+        }
+
+        int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+
+        void addSelection(int start, int end) override { setSelection(0, start, end); }
+
+        void removeSelection(int index) override
+        {
+            if (index == 0)
+                edit()->deselect();
+        }
+
+        void setSelection(int index, int start, int end) override
+        {
+            if (index == 0)
+                edit()->setSelection(start, end - start);
+        }
+
+        int cursorPosition() const override { return edit()->cursorPosition(); }
+
+        void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+
+        // A hidden text is not given away.
+        QString text(int start, int end) const override
+        {
+            if (start > end || !Shown())
+                return {};
+            return edit()->text().mid(start, end - start);
+        }
+
+        int characterCount() const override { return static_cast<int>(edit()->text().size()); }
+
+        QRect characterRect(int offset) const override
+        {
+            const QString character = text(offset, offset + 1);
+            if (character.isEmpty())
+                return {};
+            // Only the caret's place is public; the others are measured from
+            // it in the edit's font.
+            const QString whole = edit()->text();
+            const QFontMetrics metrics(edit()->font());
+            const QRect caret = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            const int x = caret.center().x() + metrics.horizontalAdvance(whole.left(offset))
+                - metrics.horizontalAdvance(whole.left(edit()->cursorPosition()));
+            const QRect rect(x, caret.y(), metrics.horizontalAdvance(character), caret.height());
+            return rect.translated(edit()->mapToGlobal(QPoint(0, 0)));
+        }
+
+        int offsetAtPoint(const QPoint& point) const override
+        {
+            return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+        }
+
+        void scrollToSubstring(int start, int end) override
+        {
+            edit()->setCursorPosition(end);
+            edit()->setCursorPosition(start);
+        }
+
+        // A line edit has no attributes: one run spans all its text.
+        QString attributes(int, int* start, int* end) const override
+        {
+            *start = 0;
+            *end = characterCount();
+            return {};
+        }
+
+        // The editable text interface.
+
+        void deleteText(int start, int end) override
+        {
+            edit()->setText(edit()->text().remove(start, end - start));
+        }
+
+        void insertText(int offset, const QString& text) override
+        {
+            edit()->setText(edit()->text().insert(offset, text));
+        }
+
+        void replaceText(int start, int end, const QString& text) override
+        {
+            edit()->setText(edit()->text().replace(start, end - start, text));
+        }
+
+    private:
+        QLineEdit* edit() const { return static_cast<QLineEdit*>(object()); }
+
+        bool Shown() const { return edit()->echoMode() == QLineEdit::Normal; }
+    };
+
+    QAccessibleInterface* LineEditFactory(const QString& className, QObject* object)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(object);
+        if (edit && className == QLatin1String("QLineEdit"))
+            return new AccessibleLineEdit(edit);
+        return nullptr;
+    }
+
+} // namespace
+
+void ReadLineEditsWhole()
+{
+    // Installing it again changes nothing.
+    QAccessible::installFactory(LineEditFactory);
+}
+
+} // namespace tavrano
