@@ -207,6 +207,17 @@ def run(program, keep):
     return 1 if exercise.failures else 0
 
 
+def press_new(exercise, window, step):
+    """Exercise > New: announced, and the focus stays where it was."""
+    before = window.focused()
+    said = exercise.key(step, "alt", "Return", "Return")
+    exercise.expect(said, "notification New exercise of %d questions ready. "
+                    "The Start button starts it." % QUESTIONS, "the new exercise")
+    if window.focused() != before:
+        exercise.failures.append("New moved the focus from %r to %r" % (
+            before, window.focused()))
+
+
 def drive(exercise, window):
     key, expect = exercise.key, exercise.expect
 
@@ -215,13 +226,7 @@ def drive(exercise, window):
     key("open Number of questions", "Return", "Return")
     exercise.type("type 5", "5")
     key("confirm 5", "Return")
-    before = window.focused()
-    said = key("Exercise > New", "alt", "Return", "Return")
-    expect(said, "notification New exercise of %d questions ready. "
-           "The Start button starts it." % QUESTIONS, "the new exercise")
-    if window.focused() != before:
-        exercise.failures.append("New moved the focus from %r to %r" % (
-            before, window.focused()))
+    press_new(exercise, window, "Exercise > New")
 
     right = 0
     for question in range(1, QUESTIONS + 1):
@@ -281,13 +286,7 @@ def drive(exercise, window):
             said = key("question %d: back to the button" % question, "shift+Tab")
             expect(said, "Question push button.", "the button")
 
-    before = window.focused()
-    said = key("Exercise > New after the exercise", "alt", "Return", "Return")
-    expect(said, "notification New exercise of %d questions ready. "
-           "The Start button starts it." % QUESTIONS, "the new exercise")
-    if window.focused() != before:
-        exercise.failures.append("New moved the focus from %r to %r" % (
-            before, window.focused()))
+    press_new(exercise, window, "Exercise > New after the exercise")
 
 
 def main():
