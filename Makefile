@@ -97,7 +97,7 @@ screenshots: build
 # desktop of its own; checks what Orca says at each step.
 test-screenreader: build
 	$(call install,$(SCREENREADER_PACKAGES))
-	/usr/bin/python3 tests/screenreader/exercise-speech.py $(BUILD_DIR)/app/tavrano
+	/usr/bin/python3 -B tests/screenreader/exercise-speech.py $(BUILD_DIR)/app/tavrano
 
 # Everything built with AddressSanitizer and UndefinedBehaviorSanitizer, the
 # whole suite run; the test preset sets the sanitizers' options. Leaks are
