@@ -10,37 +10,34 @@ namespace {
 
     struct GivenQuantity {
         const char* name;
-        double TQuestion::*value;
         const char* unit;
     };
 
-    std::string Spoken(const GivenQuantity& quantity, const TQuestion& question)
+    std::string Spoken(const GivenQuantity& quantity, double value)
     {
-        return std::string(quantity.name) + " " + NumberText(question.*quantity.value) + " "
-            + quantity.unit;
+        return std::string(quantity.name) + " " + NumberText(value) + " " + quantity.unit;
     }
 
 } // namespace
 
 std::string QuestionAnnouncement(int32_t question, int32_t questions, const TQuestion& given)
 {
-    static constexpr GivenQuantity kRadius { "radius", &TQuestion::rRadius, "m" };
-    static constexpr GivenQuantity kCircumference { "circumference", &TQuestion::rCircumference,
-        "m" };
+    static constexpr GivenQuantity kRadius { "radius", "m" };
+    static constexpr GivenQuantity kCircumference { "circumference", "m" };
     // In the order of the rotation selector.
     static constexpr std::array<GivenQuantity, 4> kRotation { {
-        { "period", &TQuestion::rPeriod, "s" },
-        { "frequency", &TQuestion::rFrequency, "Hz" },
-        { "angular velocity", &TQuestion::rVelocityA, "rad/s" },
-        { "tangential velocity", &TQuestion::rVelocityT, "m/s" },
+        { "period", "s" },
+        { "frequency", "Hz" },
+        { "angular velocity", "rad/s" },
+        { "tangential velocity", "m/s" },
     } };
-    static constexpr GivenQuantity kMass { "mass", &TQuestion::rMass, "kg" };
+    static constexpr GivenQuantity kMass { "mass", "kg" };
 
     const GivenQuantity& circle = given.iCircleGiven > 0 ? kRadius : kCircumference;
     const GivenQuantity& rotation = kRotation.at(static_cast<size_t>(given.iRotationGiven));
     return "Question " + IntegerText(question) + " of " + IntegerText(questions)
-        + ". Given: " + Spoken(circle, given) + ", " + Spoken(rotation, given) + ", "
-        + Spoken(kMass, given) + ".";
+        + ". Given: " + Spoken(circle, GivenCircleValue(given)) + ", "
+        + Spoken(rotation, GivenRotationValue(given)) + ", " + Spoken(kMass, given.rMass) + ".";
 }
 
 std::string NewExerciseAnnouncement(int32_t questions)

@@ -168,16 +168,16 @@ void Exercise::PresentQuestion()
     for (Field field : kRotationFields)
         view_.SetFieldText(field, "");
 
-    static constexpr std::array<ComparedQuantity, 4> kGivenRotation { {
-        { Field::edPeriod, &TQuestion::rPeriod },
-        { Field::edFrequency, &TQuestion::rFrequency },
-        { Field::edVelocityA, &TQuestion::rVelocityA },
-        { Field::edVelocityT, &TQuestion::rVelocityT },
-    } };
-    const ComparedQuantity& given
-        = kGivenRotation.at(static_cast<size_t>(question_.iRotationGiven));
-    SetRole(view_, given.field, Role::Given);
-    view_.SetFieldText(given.field, NumberText(question_.*given.correct));
+    // In the order of the rotation selector.
+    static constexpr std::array kGivenRotation {
+        Field::edPeriod,
+        Field::edFrequency,
+        Field::edVelocityA,
+        Field::edVelocityT,
+    };
+    const Field given = kGivenRotation.at(static_cast<size_t>(question_.iRotationGiven));
+    SetRole(view_, given, Role::Given);
+    view_.SetFieldText(given, NumberText(GivenRotationValue(question_)));
 
     view_.SetFieldText(Field::edMass, NumberText(question_.rMass));
     view_.SetFieldColor(Field::edMass, clCream);

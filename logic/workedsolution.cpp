@@ -57,10 +57,7 @@ namespace {
 
     Givens GivensOf(const TQuestion& question)
     {
-        const std::array<double, 4> rotation { question.rPeriod, question.rFrequency,
-            question.rVelocityA, question.rVelocityT };
-        return { NumberText(question.iCircleGiven > 0 ? question.rRadius : question.rCircumference),
-            NumberText(rotation.at(static_cast<size_t>(question.iRotationGiven))),
+        return { NumberText(GivenCircleValue(question)), NumberText(GivenRotationValue(question)),
             NumberText(question.rMass) };
     }
 
