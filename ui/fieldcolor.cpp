@@ -14,12 +14,6 @@ namespace {
     // The edit's background, kept on the edit for a later change of theme.
     constexpr char kBackground[] = "background";
 
-    TColor BackgroundOf(const QLineEdit* edit)
-    {
-        const QVariant background = edit->property(kBackground);
-        return background.isValid() ? background.value<TColor>() : clDefault;
-    }
-
 } // namespace
 
 QColor ToQColor(TColor color)
@@ -47,9 +41,15 @@ QColor TextColorOn(const QColor& background, const QColor& themeText)
     return QColor(0, 0, 0);
 }
 
+TColor EditBackground(const QLineEdit* edit)
+{
+    const QVariant background = edit->property(kBackground);
+    return background.isValid() ? background.value<TColor>() : clDefault;
+}
+
 void RepaintEdit(QLineEdit* edit)
 {
-    const TColor color = BackgroundOf(edit);
+    const TColor color = EditBackground(edit);
     if (color == clDefault) {
         edit->setPalette(QPalette());
         return;

@@ -29,6 +29,9 @@ QColor TextColorOn(const QColor& background, const QColor& themeText);
 // theme change apply again; cream and red keep a text colour readable on them.
 void SetEditBackground(QLineEdit* edit, TColor color);
 
+// The background last given to the edit; clDefault before any.
+TColor EditBackground(const QLineEdit* edit);
+
 // Paints the hint line in blue, lightened just enough to be readable where the
 // theme's window background is dark.
 void PaintHint(QLabel* hint);

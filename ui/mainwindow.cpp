@@ -36,7 +36,6 @@ TfMain::TfMain(uint32_t seed, QWidget* parent)
     edits_ = { ui_->edRadius, ui_->edCircumference, ui_->edVelocityA, ui_->edVelocityT,
         ui_->edPeriod, ui_->edFrequency, ui_->edMass, ui_->edAcceleration, ui_->edForceC,
         ui_->edEnergy, ui_->edEval };
-    colors_.fill(tavrano::clDefault);
     for (QLineEdit* edit : edits_)
         tavrano::ShowToolTipOnFocus(edit);
 
@@ -44,7 +43,8 @@ TfMain::TfMain(uint32_t seed, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ScaleToScreen();
-    FollowTheme();
+    // The edits have no fixed background yet; only the hint needs its colour.
+    tavrano::PaintHint(ui_->Label20);
     tavrano::NameLabelsAfterTheirFields(ui_->centralwidget);
     announcer_ = new tavrano::Announcer(this);
     tavrano::RestCaretsWhenFocusLeaves(ui_->centralwidget);
@@ -117,8 +117,8 @@ QLineEdit* TfMain::Edit(Field field) const
 void TfMain::SetFieldText(Field field, const std::string& text)
 {
     QLineEdit* edit = Edit(field);
+    // Fitted to the field by its textChanged connection.
     edit->setText(tavrano::FromUtf8(text));
-    tavrano::FitEditText(edit);
     // Show the beginning of a text that is still too long for the field.
     edit->setCursorPosition(0);
 }
@@ -143,7 +143,6 @@ void TfMain::SetFieldTabStop(Field field, bool tabStop)
 void TfMain::SetFieldColor(Field field, tavrano::TColor color)
 {
     tavrano::SetEditBackground(Edit(field), color);
-    colors_[static_cast<size_t>(field)] = color;
     DescribeField(field);
 }
 
@@ -160,7 +159,7 @@ void TfMain::SetFieldSolution(Field field, const std::string& text)
 
 void TfMain::DescribeField(Field field)
 {
-    QString description = tavrano::ColorDescription(colors_[static_cast<size_t>(field)]);
+    QString description = tavrano::ColorDescription(tavrano::EditBackground(Edit(field)));
     const QString solution = Edit(field)->toolTip();
     if (!description.isEmpty() && !solution.isEmpty())
         description += QStringLiteral(". ");

@@ -65,7 +65,6 @@ private:
 
     std::unique_ptr<Ui::TfMain> ui_;
     std::array<QLineEdit*, 11> edits_ {};
-    std::array<tavrano::TColor, 11> colors_ {};
     tavrano::Announcer* announcer_ = nullptr;
     tavrano::Exercise controller_;
 };
