@@ -51,8 +51,7 @@ EOT
 
 for theme in light dark; do
     for dpi in 96 120 144; do
-        # Qt takes the desktop's density from the X resource Xft.dpi.
-        xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' "$dpi")"
+        xvfb_set_dpi "$dpi"
         if [ "$theme" = dark ]; then
             QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark "$program" &
         else

@@ -3,6 +3,9 @@
 # xvfb_start [OPTION...]: starts Xvfb on a display number that the server
 # finds free and exports DISPLAY for it, with Qt set to use X and a private
 # runtime folder. The options go to Xvfb; XVFB_SCREEN sets the screen's size.
+# xvfb_set_dpi PPI: sets the desktop's density, the X resource Xft.dpi that
+# Qt reads, for the programs started after it; start the server with -noreset
+# so that the resource outlives the xprop that sets it.
 # xvfb_stop: ends that server. Callers stop it from their EXIT trap.
 
 xvfb_start() {
@@ -27,6 +30,10 @@ xvfb_start() {
     done
     echo "Xvfb gave no display number within 10 s" >&2
     return 1
+}
+
+xvfb_set_dpi() {
+    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' "$1")"
 }
 
 xvfb_stop() {

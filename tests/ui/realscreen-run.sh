@@ -12,7 +12,7 @@ trap xvfb_stop EXIT INT TERM
 # Wide enough for the window at 144 pixels per inch at its designed place;
 # -noreset keeps the resource below once xprop has left.
 XVFB_SCREEN=1700x820x24 xvfb_start -noreset
-xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' "$ppi")"
+xvfb_set_dpi "$ppi"
 export QT_QPA_PLATFORMTHEME=gtk3 SCREEN_PPI="$ppi"
 if [ "$theme" = dark ]; then
     export GTK_THEME=Adwaita:dark
