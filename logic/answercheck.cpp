@@ -23,9 +23,4 @@ bool MarkAnswer(const AnswerTexts& texts, ExerciseView& view, Field field, Verdi
     return true;
 }
 
-void CheckAnswer(double correct, double answer, ExerciseView& view, Field field, Verdict& verdict)
-{
-    MarkAnswer(MakeAnswerTexts(correct, answer), view, field, verdict);
-}
-
 } // namespace tavrano

@@ -20,12 +20,8 @@ struct AnswerTexts {
 AnswerTexts MakeAnswerTexts(double correct, double answer);
 
 // When the two texts differ, shows the correct text in the field in red and
-// sets the verdict to wrong; says whether it marked the field.
+// sets the verdict to wrong; says whether it marked the field. A right answer
+// changes neither the field nor the verdict.
 bool MarkAnswer(const AnswerTexts& texts, ExerciseView& view, Field field, Verdict& verdict);
-
-// Compares the answer with the correct value by their two-decimal texts; when
-// they differ, shows the correct value in the field in red and sets the
-// verdict to wrong. A right answer changes neither the field nor the verdict.
-void CheckAnswer(double correct, double answer, ExerciseView& view, Field field, Verdict& verdict);
 
 } // namespace tavrano

@@ -200,16 +200,14 @@ void Exercise::EvaluateAnswers()
     std::array<AnswerTexts, kCompared.size()> texts;
     for (size_t i = 0; i < kCompared.size(); ++i)
         texts[i] = MakeAnswerTexts(question_.*kCompared[i].correct, answers[i]);
-    // The worked line of each field that will be marked; a given field has none.
-    std::array<std::string, kCompared.size()> solutions;
-    for (size_t i = 0; i < kCompared.size(); ++i)
-        if (!texts[i].Agree())
-            solutions[i] = WorkedSolution(question_, kCompared[i].field);
 
+    // Past this point nothing fails: the worked lines only repeat texts
+    // already made.
     Verdict verdict = Verdict::Right;
     for (size_t i = 0; i < kCompared.size(); ++i) {
-        if (MarkAnswer(texts[i], view_, kCompared[i].field, verdict) && !solutions[i].empty())
-            view_.SetFieldSolution(kCompared[i].field, solutions[i]);
+        const Field field = kCompared[i].field;
+        if (MarkAnswer(texts[i], view_, field, verdict))
+            view_.SetFieldSolution(field, WorkedSolution(question_, field));
     }
 
     bool right = verdict == Verdict::Right;

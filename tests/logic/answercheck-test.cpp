@@ -31,7 +31,7 @@ namespace {
         RecordingView view;
         view[Field::edForceC] = { "typed", false, true, clDefault, "" };
         Verdict verdict = c.before;
-        CheckAnswer(c.correct, c.answer, view, Field::edForceC, verdict);
+        MarkAnswer(MakeAnswerTexts(c.correct, c.answer), view, Field::edForceC, verdict);
         EXPECT_EQ(view.calls, c.calls);
         EXPECT_EQ(verdict, c.calls.empty() ? c.before : Verdict::Wrong);
     }
@@ -64,7 +64,8 @@ namespace {
                  std::numeric_limits<double>::quiet_NaN(), 1e300 }) {
             RecordingView view;
             Verdict verdict = Verdict::Right;
-            EXPECT_THROW(CheckAnswer(12, answer, view, Field::edRadius, verdict), Failure)
+            EXPECT_THROW(
+                MarkAnswer(MakeAnswerTexts(12, answer), view, Field::edRadius, verdict), Failure)
                 << answer;
             EXPECT_TRUE(view.calls.empty());
             EXPECT_EQ(verdict, Verdict::Right);
