@@ -107,11 +107,10 @@ void FitLabelTexts(QWidget* contentArea, int contentWidth)
 
 void FitEditText(QLineEdit* edit)
 {
-    const QFont font = edit->font();
-    const double room = EditTextRoom(edit);
-    if (font.stretch() == QFont::AnyStretch && TextWidth(font, edit->text()) <= room + kSlack)
-        return;
-    edit->setFont(FittingFont(font, edit->text(), room));
+    // Set only when it changes: every keystroke comes here.
+    const QFont font = FittingFont(edit->font(), edit->text(), EditTextRoom(edit));
+    if (font != edit->font())
+        edit->setFont(font);
 }
 
 } // namespace tavrano
