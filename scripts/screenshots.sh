@@ -23,9 +23,8 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# Room for the window at 144 pixels per inch beside its designed place;
-# -noreset keeps the root window's resources when the last client leaves.
-XVFB_SCREEN=1700x820x24 xvfb_start -noreset
+# Room for the window at 144 pixels per inch beside its designed place.
+XVFB_SCREEN=1700x820x24 xvfb_start
 if command -v openbox >/dev/null; then
     openbox --sm-disable >/dev/null 2>&1 &
     wm_pid=$!

@@ -3,14 +3,15 @@
 # xvfb_start [OPTION...]: starts Xvfb on a display number that the server
 # finds free and exports DISPLAY for it, with Qt set to use X and a private
 # runtime folder. The options go to Xvfb; XVFB_SCREEN sets the screen's size.
+# The server keeps its state when its last client leaves (-noreset), so that
+# what one client set, such as the density below, holds for the next.
 # xvfb_set_dpi PPI: sets the desktop's density, the X resource Xft.dpi that
-# Qt reads, for the programs started after it; start the server with -noreset
-# so that the resource outlives the xprop that sets it.
+# Qt reads, for the programs started after it.
 # xvfb_stop: ends that server. Callers stop it from their EXIT trap.
 
 xvfb_start() {
     XVFB_DIR=$(mktemp -d)
-    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp "$@" \
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset "$@" \
         3>"$XVFB_DIR/display" 2>"$XVFB_DIR/log" &
     XVFB_PID=$!
     local tries

@@ -9,9 +9,8 @@ ppi=$2
 theme=$3
 shift 3
 trap xvfb_stop EXIT INT TERM
-# Wide enough for the window at 144 pixels per inch at its designed place;
-# -noreset keeps the resource below once xprop has left.
-XVFB_SCREEN=1700x820x24 xvfb_start -noreset
+# Wide enough for the window at 144 pixels per inch at its designed place.
+XVFB_SCREEN=1700x820x24 xvfb_start
 xvfb_set_dpi "$ppi"
 export QT_QPA_PLATFORMTHEME=gtk3 SCREEN_PPI="$ppi"
 if [ "$theme" = dark ]; then
