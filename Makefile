@@ -59,20 +59,11 @@ run: build
 test: deps-test build
 	ctest --preset release -j $(JOBS)
 
-# Every benchmark in the build, each after one line that says what it compares
-# with what; startup-bench needs an X server of its own and runs under
-# make bench-startup.
+# Every benchmark in the build; each first says what it compares with what.
+# startup-bench needs an X server of its own and runs under make bench-startup.
 bench: build
 	@for b in $(BUILD_DIR)/bench/*-bench; do \
-	    name=$${b##*/}; \
-	    case $$name in \
-	    startup-bench) continue ;; \
-	    exercise-bench) about="a question drawn against the five random draws it is made of, and one Answer press (nine fields read and checked) against std::from_chars and std::to_chars on the same texts" ;; \
-	    numbertext-bench) about="NumberText against std::to_chars, and ParseNumber against std::from_chars, on answers' values and across the range of doubles" ;; \
-	    *) about="see bench/$$name.cpp" ;; \
-	    esac; \
-	    echo "== $$name: $$about. Each ratio is Tavrano's time over the reference's: lower is better, below 1 Tavrano is faster."; \
-	    "$$b" || exit 1; \
+	    [ "$${b##*/}" = startup-bench ] || "$$b" || exit 1; \
 	done
 
 # The Debian package; dpkg-shlibdeps reads its dependencies off the binary.

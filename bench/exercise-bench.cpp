@@ -170,7 +170,10 @@ BENCHMARK(BM_StandardConversions)->Repetitions(5)->ReportAggregatesOnly();
 
 int main(int argc, char** argv)
 {
-    return tavrano::bench::RunWithRatios(argc, argv, "Ratios of the medians:",
+    return tavrano::bench::RunWithRatios(argc, argv,
+        "a question drawn against the five random draws it is made of, and one Answer press "
+        "(nine fields read and checked) against std::from_chars and std::to_chars on the same "
+        "texts",
         { { "BM_GenerateQuestion", "BM_FiveRawDraws" },
             { "BM_Evaluation", "BM_StandardConversions" } },
         { { "BM_Evaluation", "one Answer press, nine parses and checks", 20e-6 } });

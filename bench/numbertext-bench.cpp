@@ -130,5 +130,8 @@ int main(int argc, char** argv)
         ratios.emplace_back("NumberTextOn/" + inputs, "ToChars17On/" + inputs);
         ratios.emplace_back("ParseNumberOn/" + inputs, "FromCharsOn/" + inputs);
     }
-    return tavrano::bench::RunWithRatios(argc, argv, "Ratios of the medians:", ratios);
+    return tavrano::bench::RunWithRatios(argc, argv,
+        "NumberText against std::to_chars, and ParseNumber against std::from_chars, on "
+        "answers' values and across the range of doubles",
+        ratios);
 }

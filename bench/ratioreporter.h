@@ -63,12 +63,18 @@ struct Bound {
     double seconds;
 };
 
-// Runs every registered benchmark with its repetitions interleaved, so that a
+// Says in one line what the benchmark compares with what (`about`), runs
+// every registered benchmark with its repetitions interleaved, so that a
 // change in the machine's load falls on both sides of a ratio alike, and then
 // prints the ratios of the medians and the bounded times.
-inline int RunWithRatios(int argc, char** argv, const char* heading,
+inline int RunWithRatios(int argc, char** argv, const char* about,
     const std::vector<Ratio>& ratios, const std::vector<Bound>& bounds = {})
 {
+    const std::string program = argv[0];
+    std::printf("== %s: %s. Each ratio is Tavrano's time over the reference's: lower is "
+                "better, below 1 Tavrano is faster.\n",
+        program.substr(program.find_last_of('/') + 1).c_str(), about);
+    std::fflush(stdout);
     std::vector<char*> arguments(argv, argv + argc);
     char interleave[] = "--benchmark_enable_random_interleaving=true";
     arguments.insert(arguments.begin() + 1, interleave);
@@ -80,7 +86,7 @@ inline int RunWithRatios(int argc, char** argv, const char* heading,
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n%s\n", heading);
+    std::printf("\nRatios of the medians:\n");
     for (const auto& [measured, reference] : ratios)
         reporter.PrintRatio(measured, reference);
     for (const Bound& bound : bounds)
