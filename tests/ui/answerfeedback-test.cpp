@@ -47,16 +47,6 @@ const Compared kCompared[] = {
 
 const QString kWrong = u"wrong; the correct value is shown"_s;
 
-QLineEdit* EditOf(TfMain& window, const char* name)
-{
-    return window.findChild<QLineEdit*>(QString::fromLatin1(name));
-}
-
-QPushButton* Button(TfMain& window)
-{
-    return window.findChild<QPushButton*>(u"btExercise"_s);
-}
-
 QString Description(QWidget* widget)
 {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);

@@ -51,16 +51,6 @@ const Quantity kQuantities[] = {
 
 constexpr uint32_t kSeed = 20240611;
 
-QLineEdit* EditOf(TfMain& window, const char* name)
-{
-    return window.findChild<QLineEdit*>(QString::fromLatin1(name));
-}
-
-QPushButton* Button(TfMain& window)
-{
-    return window.findChild<QPushButton*>(u"btExercise"_s);
-}
-
 QString FocusName()
 {
     QWidget* focus = QApplication::focusWidget();
