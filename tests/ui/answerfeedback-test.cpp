@@ -4,6 +4,7 @@
 
 #include "activewindow.h"
 #include "boxdriver.h"
+#include "fieldbackground.h"
 #include "mainwindow.h"
 #include "numberformat.h"
 #include "numbertext.h"
@@ -63,8 +64,7 @@ struct Seen {
 
 Seen SeenOf(QLineEdit* edit)
 {
-    return { edit->text(), edit->palette().color(QPalette::Base), edit->toolTip(),
-        Description(edit) };
+    return { edit->text(), Base(edit), edit->toolTip(), Description(edit) };
 }
 
 // The tooltip window on screen, if one is open.
@@ -155,9 +155,8 @@ void AnswerFeedbackTest::uncomparableAnswerRevealsNothing()
     QTest::mouseClick(Button(*window), Qt::LeftButton);
     QCOMPARE(EditOf(*window, "edEval")->text(),
         u"Question 1/10: One or more of your answers are false!"_s);
-    QCOMPARE(EditOf(*window, "edRadius")->palette().color(QPalette::Base), QColor(255, 0, 0));
-    QCOMPARE(energyEdit->palette().color(QPalette::Base),
-        QApplication::palette(energyEdit).color(QPalette::Base));
+    QCOMPARE(Base(EditOf(*window, "edRadius")), QColor(255, 0, 0));
+    QCOMPARE(Base(energyEdit), StyleBase(energyEdit));
     QCOMPARE(Button(*window)->text(), u"Question"_s);
     QCOMPARE(window->controller().iCorrect(), 0);
 }

@@ -1,4 +1,5 @@
 #include "activewindow.h"
+#include "fieldbackground.h"
 #include "fieldcolor.h"
 #include "localeformat.h"
 #include "mainwindow.h"
@@ -55,16 +56,6 @@ QString FocusName()
 {
     QWidget* focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QString();
-}
-
-QColor Base(QLineEdit* edit)
-{
-    return edit->palette().color(QPalette::Base);
-}
-
-QColor StyleBase(QLineEdit* edit)
-{
-    return QApplication::palette(edit).color(QPalette::Base);
 }
 
 // The circle and rotation fields shown as given in the question on screen.
