@@ -3,6 +3,7 @@
 #include "numberformat.h"
 #include "numbertext.h"
 #include "questiondraws.h"
+#include "questiontesting.h"
 #include "recordingview.h"
 
 #include <gtest/gtest.h>
@@ -20,19 +21,8 @@
 namespace tavrano {
 namespace {
 
-    TQuestion Generate(const QuestionDraws& draws)
-    {
-        TQuestion question;
-        GenerateQuestion(question, draws);
-        return question;
-    }
-
-    // Draws from what the question shows: radius 5..25, period 5..20, mass
-    // 1..25; circle 0 gives the circumference, 1 the radius.
-    QuestionDraws Draws(int radius, int circle, int period, int rotation, int mass)
-    {
-        return { radius - 5, circle, period - 5, rotation, mass - 1 };
-    }
+    using testing::Draws;
+    using testing::Generate;
 
     struct Answerable {
         Field field;
