@@ -31,19 +31,18 @@ constexpr uint32_t kCircumference38Frequency005Mass11 = 7;
 struct Compared {
     Field field;
     const char* name;
-    double tavrano::TQuestion::*correct;
 };
 
 const Compared kCompared[] = {
-    { Field::edRadius, "edRadius", &tavrano::TQuestion::rRadius },
-    { Field::edCircumference, "edCircumference", &tavrano::TQuestion::rCircumference },
-    { Field::edPeriod, "edPeriod", &tavrano::TQuestion::rPeriod },
-    { Field::edFrequency, "edFrequency", &tavrano::TQuestion::rFrequency },
-    { Field::edVelocityA, "edVelocityA", &tavrano::TQuestion::rVelocityA },
-    { Field::edVelocityT, "edVelocityT", &tavrano::TQuestion::rVelocityT },
-    { Field::edForceC, "edForceC", &tavrano::TQuestion::rForceC },
-    { Field::edAcceleration, "edAcceleration", &tavrano::TQuestion::rAcceleration },
-    { Field::edEnergy, "edEnergy", &tavrano::TQuestion::rEnergy },
+    { Field::edRadius, "edRadius" },
+    { Field::edCircumference, "edCircumference" },
+    { Field::edPeriod, "edPeriod" },
+    { Field::edFrequency, "edFrequency" },
+    { Field::edVelocityA, "edVelocityA" },
+    { Field::edVelocityT, "edVelocityT" },
+    { Field::edForceC, "edForceC" },
+    { Field::edAcceleration, "edAcceleration" },
+    { Field::edEnergy, "edEnergy" },
 };
 
 const QString kWrong = u"wrong; the correct value is shown"_s;
@@ -92,7 +91,7 @@ private slots:
     void explanationsFollowTheDecimalComma();
 
 private:
-    std::unique_ptr<TfMain> Open(uint32_t seed = kCircumference38Frequency005Mass11);
+    std::unique_ptr<TfMain> Open();
 };
 
 void AnswerFeedbackTest::cleanup()
@@ -101,9 +100,9 @@ void AnswerFeedbackTest::cleanup()
     QLocale::setDefault(QLocale::system());
 }
 
-std::unique_ptr<TfMain> AnswerFeedbackTest::Open(uint32_t seed)
+std::unique_ptr<TfMain> AnswerFeedbackTest::Open()
 {
-    return OpenActiveWindow(seed);
+    return OpenActiveWindow(kCircumference38Frequency005Mass11);
 }
 
 void AnswerFeedbackTest::uncomparableAnswerRevealsNothing_data()
