@@ -2,7 +2,7 @@
 
 #include "exercise.h"
 #include "failure.h"
-#include "numberformat.h"
+#include "numbertesting.h"
 #include "recordingview.h"
 
 #include <gtest/gtest.h>
@@ -54,9 +54,8 @@ namespace {
 
     TEST(QuestionAnnouncementTest, SpeaksValuesAsTheFieldsShowThem)
     {
-        SetNumberFormat({ ',', '.' });
+        const testing::ScopedNumberFormat separators(testing::kComma);
         std::string text = QuestionAnnouncement(1, 5, Given(1, 1));
-        SetNumberFormat({});
         EXPECT_EQ(text, "Question 1 of 5. Given: radius 12 m, frequency 0,25 Hz, mass 7 kg.");
     }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,17 +23,23 @@ namespace {
     constexpr uint32_t kCircumference38Frequency005Mass11 = 7; // circumference and frequency given
     constexpr uint32_t kRadius12Period8Mass5 = 75072;
 
-    constexpr std::array<Field, 9> kReadOrder {
-        Field::edRadius,
-        Field::edCircumference,
-        Field::edPeriod,
-        Field::edFrequency,
-        Field::edVelocityA,
-        Field::edVelocityT,
-        Field::edForceC,
-        Field::edAcceleration,
-        Field::edEnergy,
+    struct Compared {
+        Field field;
+        double TQuestion::*correct;
     };
+
+    // The compared fields in the order a press reads them.
+    constexpr std::array<Compared, 9> kReadOrder { {
+        { Field::edRadius, &TQuestion::rRadius },
+        { Field::edCircumference, &TQuestion::rCircumference },
+        { Field::edPeriod, &TQuestion::rPeriod },
+        { Field::edFrequency, &TQuestion::rFrequency },
+        { Field::edVelocityA, &TQuestion::rVelocityA },
+        { Field::edVelocityT, &TQuestion::rVelocityT },
+        { Field::edForceC, &TQuestion::rForceC },
+        { Field::edAcceleration, &TQuestion::rAcceleration },
+        { Field::edEnergy, &TQuestion::rEnergy },
+    } };
 
     class ExerciseTest : public ::testing::Test {
     protected:
@@ -55,10 +62,8 @@ namespace {
         void AnswerRight()
         {
             const TQuestion& q = exercise.CurrentQuestion();
-            const double correct[] = { q.rRadius, q.rCircumference, q.rPeriod, q.rFrequency,
-                q.rVelocityA, q.rVelocityT, q.rForceC, q.rAcceleration, q.rEnergy };
-            for (size_t i = 0; i < kReadOrder.size(); ++i)
-                Type(kReadOrder[i], RFormat(correct[i], 2));
+            for (const Compared& compared : kReadOrder)
+                Type(compared.field, RFormat(q.*compared.correct, 2));
         }
         std::string Text(Field field) { return view[field].text; }
 
@@ -66,23 +71,21 @@ namespace {
         Exercise exercise { view };
     };
 
+    // A field that is not compared has no correct value: asking for one is a
+    // mistake in the test.
     double TQuestion::*CorrectOf(Field field)
     {
-        switch (field) {
-        case Field::edPeriod:
-            return &TQuestion::rPeriod;
-        case Field::edAcceleration:
-            return &TQuestion::rAcceleration;
-        default:
-            return &TQuestion::rEnergy;
-        }
+        for (const Compared& compared : kReadOrder)
+            if (compared.field == field)
+                return compared.correct;
+        throw std::out_of_range("no correct value for " + testing::FieldName(field));
     }
 
     Calls Reads()
     {
         Calls calls { "getcaption" };
-        for (Field field : kReadOrder)
-            calls.push_back("get " + testing::FieldName(field));
+        for (const Compared& compared : kReadOrder)
+            calls.push_back("get " + testing::FieldName(compared.field));
         return calls;
     }
 
@@ -90,8 +93,8 @@ namespace {
     Calls SolutionsRemoved()
     {
         Calls calls;
-        for (Field field : kReadOrder)
-            calls.push_back("solution " + testing::FieldName(field) + " ");
+        for (const Compared& compared : kReadOrder)
+            calls.push_back("solution " + testing::FieldName(compared.field) + " ");
         return calls;
     }
 

@@ -1,6 +1,7 @@
 #include "numbertext.h"
 #include "question.h"
 #include "questiondraws.h"
+#include "questiontesting.h"
 
 #include <gtest/gtest.h>
 
@@ -14,18 +15,8 @@
 namespace tavrano {
 namespace {
 
-    TQuestion Generate(QuestionDraws draws)
-    {
-        TQuestion question;
-        GenerateQuestion(question, draws);
-        return question;
-    }
-
-    // Draws from what the question shows: radius 5..25, period 5..20, mass 1..25.
-    QuestionDraws Draws(int radius, int circle, int period, int rotation, int mass)
-    {
-        return { radius - 5, circle, period - 5, rotation, mass - 1 };
-    }
+    using testing::Draws;
+    using testing::Generate;
 
     // The worked values are printed to six decimals.
     constexpr double kSixDecimals = 5e-7;

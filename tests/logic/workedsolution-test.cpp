@@ -1,8 +1,10 @@
 #include "workedsolution.h"
 
 #include "numberformat.h"
+#include "numbertesting.h"
 #include "numbertext.h"
 #include "questiondraws.h"
+#include "questiontesting.h"
 #include "recordingview.h"
 
 #include <gtest/gtest.h>
@@ -20,19 +22,11 @@
 namespace tavrano {
 namespace {
 
-    TQuestion Generate(const QuestionDraws& draws)
-    {
-        TQuestion question;
-        GenerateQuestion(question, draws);
-        return question;
-    }
-
-    // Draws from what the question shows: radius 5..25, period 5..20, mass
-    // 1..25; circle 0 gives the circumference, 1 the radius.
-    QuestionDraws Draws(int radius, int circle, int period, int rotation, int mass)
-    {
-        return { radius - 5, circle, period - 5, rotation, mass - 1 };
-    }
+    using testing::Draws;
+    using testing::Generate;
+    using testing::kComma;
+    using testing::kDot;
+    using testing::ScopedNumberFormat;
 
     struct Answerable {
         Field field;
@@ -245,8 +239,7 @@ namespace {
 
     class EveryQuestion : public ::testing::TestWithParam<NumberFormat> {
     protected:
-        void SetUp() override { SetNumberFormat(GetParam()); }
-        void TearDown() override { SetNumberFormat({}); }
+        const ScopedNumberFormat separators_ { GetParam() };
     };
 
     TEST_P(EveryQuestion, WorksOutEachAnsweredFieldFromTheGivenNumbers)
@@ -270,9 +263,8 @@ namespace {
         EXPECT_EQ(faults, 0);
     }
 
-    INSTANTIATE_TEST_SUITE_P(WorkedSolution, EveryQuestion,
-        ::testing::Values(NumberFormat { '.', ',' }, NumberFormat { ',', '.' }),
-        [](const auto& info) {
+    INSTANTIATE_TEST_SUITE_P(
+        WorkedSolution, EveryQuestion, ::testing::Values(kDot, kComma), [](const auto& info) {
             return info.param.decimalSeparator == ',' ? "WithComma" : "WithPoint";
         });
 
@@ -290,15 +282,12 @@ namespace {
         const char* line;
     };
 
-    class PinnedLine : public ::testing::TestWithParam<Pinned> {
-    protected:
-        void TearDown() override { SetNumberFormat({}); }
-    };
+    class PinnedLine : public ::testing::TestWithParam<Pinned> { };
 
     TEST_P(PinnedLine, ReadsAsWritten)
     {
         const Pinned& c = GetParam();
-        SetNumberFormat(c.format);
+        const ScopedNumberFormat separators(c.format);
         EXPECT_EQ(WorkedSolution(Generate(c.draws), c.field), c.line);
     }
 
@@ -312,26 +301,23 @@ namespace {
             + kRotation[c.draws.rotation] + "To" + testing::FieldName(c.field).substr(2);
     }
 
-    constexpr NumberFormat kPoint { '.', ',' };
-    constexpr NumberFormat kComma { ',', '.' };
-
     // One question of each pair of givens.
     INSTANTIATE_TEST_SUITE_P(WorkedSolution, PinnedLine,
-        ::testing::Values(Pinned { Draws(12, 1, 8, 0, 5), Field::edAcceleration, kPoint,
+        ::testing::Values(Pinned { Draws(12, 1, 8, 0, 5), Field::edAcceleration, kDot,
                               "a = ω²·r = 4π²·r/T² = 4π²·12/8² = 7.4 m/s²" },
             Pinned { Draws(6, 1, 7, 1, 3), Field::edVelocityT, kComma,
                 "v = ω·r = 2π·r·f = 2π·6·0,14 = 5,28 m/s" },
-            Pinned { Draws(20, 1, 9, 2, 10), Field::edEnergy, kPoint,
+            Pinned { Draws(20, 1, 9, 2, 10), Field::edEnergy, kDot,
                 "E = ½·m·v² = ½·m·ω²·r² = ½·10·0.69²·20² = 952.2 J" },
-            Pinned { Draws(13, 1, 16, 3, 1), Field::edPeriod, kPoint,
+            Pinned { Draws(13, 1, 16, 3, 1), Field::edPeriod, kDot,
                 "T = 1/f = 2π·r/v = 2π·13/5 = 16.34 s" },
-            Pinned { Draws(24, 0, 5, 0, 7), Field::edAcceleration, kPoint,
+            Pinned { Draws(24, 0, 5, 0, 7), Field::edAcceleration, kDot,
                 "a = ω²·r = 2π·C/T² = 2π·151/5² = 37.95 m/s²" },
             Pinned { Draws(6, 0, 20, 1, 11), Field::edForceC, kComma,
                 "F = m·a = 2π·m·C·f² = 2π·11·38·0,05² = 6,57 N" },
-            Pinned { Draws(10, 0, 14, 2, 2), Field::edEnergy, kPoint,
+            Pinned { Draws(10, 0, 14, 2, 2), Field::edEnergy, kDot,
                 "E = ½·m·v² = ½·m·ω²·C²/(4π²) = ½·2·0.44²·63²/(4π²) = 19.46 J" },
-            Pinned { Draws(10, 0, 14, 3, 1), Field::edVelocityA, kPoint,
+            Pinned { Draws(10, 0, 14, 3, 1), Field::edVelocityA, kDot,
                 "ω = 2π/T = 2π·v/C = 2π·4/63 = 0.4 rad/s" }),
         PinnedName);
 

@@ -47,8 +47,10 @@ inline Counters CountersOf(const Exercise& exercise)
 
 struct Prediction {
     std::optional<std::string> failure; // the message; then nothing at all changes
-    bool parseFailed = false;
-    size_t compared = 9; // the field that cannot be compared, after a formatting failure
+    // The field the failure comes from, as its place in kComparedFields: its
+    // text does not parse, or its value cannot be formatted to be compared.
+    // 9 when nothing fails.
+    size_t compared = 9;
     std::array<bool, 9> wrong {};
     bool right = true;
 };
@@ -65,7 +67,7 @@ inline Prediction PredictEvaluation(const TQuestion& question, const WindowState
             answers[i] = ParseNumber(text);
         } catch (const Failure& failure) {
             prediction.failure = failure.Message();
-            prediction.parseFailed = true;
+            prediction.compared = i;
             return prediction;
         }
     }

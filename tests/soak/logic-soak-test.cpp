@@ -198,21 +198,13 @@ protected:
         }
     }
 
+    // Gives the field the failure came from a text that does not fail.
     void Mend(const TQuestion& question, const Prediction& prediction)
     {
-        for (const ComparedField& compared : kComparedFields) {
-            FieldState& field = view.window[compared.field];
-            bool offends = false;
-            if (prediction.parseFailed)
-                offends = prediction.failure == "\"" + field.text + "\" is an invalid float";
-            else if (&compared == &kComparedFields[prediction.compared])
-                offends = true;
-            if (offends) {
-                field.text = pupil.Answer(question.*compared.correct, false);
-                return;
-            }
-        }
-        FAIL() << "no field holds the text of the failure " << *prediction.failure;
+        if (prediction.compared >= kComparedFields.size())
+            FAIL() << "no field is named for the failure " << *prediction.failure;
+        const ComparedField& compared = kComparedFields[prediction.compared];
+        view.window[compared.field].text = pupil.Answer(question.*compared.correct, false);
     }
 };
 

@@ -45,7 +45,6 @@ public:
     WindowState window;
     int informationCount = 0;
     std::string lastInformation;
-    std::string lastAnnouncement;
     // What the next AskText returns; nothing is the Cancel button.
     std::optional<std::string> nextAnswer;
 
@@ -66,7 +65,7 @@ public:
     void SetButtonCaption(const std::string& caption) override { window.caption = caption; }
     void SetButtonEnabled(bool enabled) override { window.enabled = enabled; }
 
-    void Announce(const std::string& text) override { lastAnnouncement = text; }
+    void Announce(const std::string&) override { }
     void ShowInformation(const std::string&, const std::string& text) override
     {
         ++informationCount;

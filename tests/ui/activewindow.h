@@ -3,6 +3,8 @@
 #include "mainwindow.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 #include <cstdint>
@@ -18,4 +20,16 @@ inline std::unique_ptr<TfMain> OpenActiveWindow(uint32_t seed)
     if (!QTest::qWaitForWindowActive(window.get()))
         qWarning("the window did not become active");
     return window;
+}
+
+// The window's field of that object name, as edRadius.
+inline QLineEdit* EditOf(TfMain& window, const char* name)
+{
+    return window.findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+// The one button, which reads Start, Answer or Question.
+inline QPushButton* Button(TfMain& window)
+{
+    return window.findChild<QPushButton*>(QStringLiteral("btExercise"));
 }

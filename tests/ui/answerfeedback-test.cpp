@@ -4,6 +4,7 @@
 
 #include "activewindow.h"
 #include "boxdriver.h"
+#include "fieldbackground.h"
 #include "mainwindow.h"
 #include "numberformat.h"
 #include "numbertext.h"
@@ -30,32 +31,21 @@ constexpr uint32_t kCircumference38Frequency005Mass11 = 7;
 struct Compared {
     Field field;
     const char* name;
-    double tavrano::TQuestion::*correct;
 };
 
 const Compared kCompared[] = {
-    { Field::edRadius, "edRadius", &tavrano::TQuestion::rRadius },
-    { Field::edCircumference, "edCircumference", &tavrano::TQuestion::rCircumference },
-    { Field::edPeriod, "edPeriod", &tavrano::TQuestion::rPeriod },
-    { Field::edFrequency, "edFrequency", &tavrano::TQuestion::rFrequency },
-    { Field::edVelocityA, "edVelocityA", &tavrano::TQuestion::rVelocityA },
-    { Field::edVelocityT, "edVelocityT", &tavrano::TQuestion::rVelocityT },
-    { Field::edForceC, "edForceC", &tavrano::TQuestion::rForceC },
-    { Field::edAcceleration, "edAcceleration", &tavrano::TQuestion::rAcceleration },
-    { Field::edEnergy, "edEnergy", &tavrano::TQuestion::rEnergy },
+    { Field::edRadius, "edRadius" },
+    { Field::edCircumference, "edCircumference" },
+    { Field::edPeriod, "edPeriod" },
+    { Field::edFrequency, "edFrequency" },
+    { Field::edVelocityA, "edVelocityA" },
+    { Field::edVelocityT, "edVelocityT" },
+    { Field::edForceC, "edForceC" },
+    { Field::edAcceleration, "edAcceleration" },
+    { Field::edEnergy, "edEnergy" },
 };
 
 const QString kWrong = u"wrong; the correct value is shown"_s;
-
-QLineEdit* EditOf(TfMain& window, const char* name)
-{
-    return window.findChild<QLineEdit*>(QString::fromLatin1(name));
-}
-
-QPushButton* Button(TfMain& window)
-{
-    return window.findChild<QPushButton*>(u"btExercise"_s);
-}
 
 QString Description(QWidget* widget)
 {
@@ -73,8 +63,7 @@ struct Seen {
 
 Seen SeenOf(QLineEdit* edit)
 {
-    return { edit->text(), edit->palette().color(QPalette::Base), edit->toolTip(),
-        Description(edit) };
+    return { edit->text(), Base(edit), edit->toolTip(), Description(edit) };
 }
 
 // The tooltip window on screen, if one is open.
@@ -102,7 +91,7 @@ private slots:
     void explanationsFollowTheDecimalComma();
 
 private:
-    std::unique_ptr<TfMain> Open(uint32_t seed = kCircumference38Frequency005Mass11);
+    std::unique_ptr<TfMain> Open();
 };
 
 void AnswerFeedbackTest::cleanup()
@@ -111,9 +100,9 @@ void AnswerFeedbackTest::cleanup()
     QLocale::setDefault(QLocale::system());
 }
 
-std::unique_ptr<TfMain> AnswerFeedbackTest::Open(uint32_t seed)
+std::unique_ptr<TfMain> AnswerFeedbackTest::Open()
 {
-    return OpenActiveWindow(seed);
+    return OpenActiveWindow(kCircumference38Frequency005Mass11);
 }
 
 void AnswerFeedbackTest::uncomparableAnswerRevealsNothing_data()
@@ -165,9 +154,8 @@ void AnswerFeedbackTest::uncomparableAnswerRevealsNothing()
     QTest::mouseClick(Button(*window), Qt::LeftButton);
     QCOMPARE(EditOf(*window, "edEval")->text(),
         u"Question 1/10: One or more of your answers are false!"_s);
-    QCOMPARE(EditOf(*window, "edRadius")->palette().color(QPalette::Base), QColor(255, 0, 0));
-    QCOMPARE(energyEdit->palette().color(QPalette::Base),
-        QApplication::palette(energyEdit).color(QPalette::Base));
+    QCOMPARE(Base(EditOf(*window, "edRadius")), QColor(255, 0, 0));
+    QCOMPARE(Base(energyEdit), StyleBase(energyEdit));
     QCOMPARE(Button(*window)->text(), u"Question"_s);
     QCOMPARE(window->controller().iCorrect(), 0);
 }

@@ -104,6 +104,9 @@ void DesignScaleTest::scale_data()
     QTest::newRow("96 ppi") << 96.0 << 1.0 << 0.8;
     QTest::newRow("120 ppi, design") << 120.0 << 1.0 << 1.0;
     QTest::newRow("144 ppi") << 144.0 << 1.0 << 1.2;
+    // Qt already draws each logical pixel 1.25 device pixels wide.
+    QTest::newRow("120 ppi through Qt's 1.25") << 120.0 << 1.25 << 0.8;
+    QTest::newRow("144 ppi through Qt's 1.5") << 144.0 << 1.5 << 0.8;
     // Qt already draws each logical pixel twice as wide.
     QTest::newRow("192 ppi through Qt's 2") << 192.0 << 2.0 << 0.8;
     QTest::newRow("288 ppi through Qt's 2") << 288.0 << 2.0 << 1.2;

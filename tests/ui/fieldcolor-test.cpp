@@ -1,4 +1,5 @@
 #include "contrast.h"
+#include "fieldbackground.h"
 #include "fieldcolor.h"
 #include "mainwindow.h"
 
@@ -23,11 +24,6 @@ QPalette DarkPalette()
     dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
     dark.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
     return dark;
-}
-
-QColor Background(const QLineEdit* edit)
-{
-    return edit->palette().color(QPalette::Base);
 }
 
 QColor Text(const QLineEdit* edit)
@@ -129,16 +125,15 @@ void FieldColorTest::fieldsReadable()
     for (int index = 0; index <= int(Field::edEval); ++index)
         window.SetFieldColor(Field(index), color);
     for (const QLineEdit* edit : window.centralWidget()->findChildren<QLineEdit*>()) {
-        const double contrast = tavrano::ContrastRatio(Background(edit), Text(edit));
+        const double contrast = tavrano::ContrastRatio(Base(edit), Text(edit));
         QVERIFY2(contrast >= 4.5, qPrintable(edit->objectName()));
     }
     const QLineEdit* sample = window.findChild<QLineEdit*>(u"edEnergy"_s);
-    qInfo("field %.2f:1", tavrano::ContrastRatio(Background(sample), Text(sample)));
+    qInfo("field %.2f:1", tavrano::ContrastRatio(Base(sample), Text(sample)));
     const auto* evaluation = window.findChild<QLineEdit*>(u"edEval"_s);
     window.SetFieldColor(Field::edEval, tavrano::clDefault);
-    qInfo(
-        "evaluation line %.2f:1", tavrano::ContrastRatio(Background(evaluation), Text(evaluation)));
-    QVERIFY(tavrano::ContrastRatio(Background(evaluation), Text(evaluation)) >= 4.5);
+    qInfo("evaluation line %.2f:1", tavrano::ContrastRatio(Base(evaluation), Text(evaluation)));
+    QVERIFY(tavrano::ContrastRatio(Base(evaluation), Text(evaluation)) >= 4.5);
 
     const auto* hint = window.findChild<QLabel*>(u"Label20"_s);
     const double hintContrast
@@ -154,10 +149,10 @@ void FieldColorTest::lightThemeKeepsDesignColors()
     auto* energy = window.findChild<QLineEdit*>(u"edEnergy"_s);
     const QColor themeText = QApplication::palette(energy).color(QPalette::Text);
     window.SetFieldColor(Field::edEnergy, tavrano::clCream);
-    QCOMPARE(Background(energy), QColor(255, 251, 240));
+    QCOMPARE(Base(energy), QColor(255, 251, 240));
     QCOMPARE(Text(energy), themeText);
     window.SetFieldColor(Field::edEnergy, tavrano::clRed);
-    QCOMPARE(Background(energy), QColor(255, 0, 0));
+    QCOMPARE(Base(energy), QColor(255, 0, 0));
     QCOMPARE(Text(energy), themeText);
     QCOMPARE(window.findChild<QLabel*>(u"Label20"_s)->palette().color(QPalette::WindowText),
         QColor(0, 0, 255));
@@ -176,10 +171,10 @@ void FieldColorTest::themeChangeFollowed()
 
     QApplication::setPalette(DarkPalette());
     QCoreApplication::sendPostedEvents();
-    QCOMPARE(Background(mass), QColor(255, 251, 240));
+    QCOMPARE(Base(mass), QColor(255, 251, 240));
     QCOMPARE(Text(mass), QColor(0, 0, 0));
     QCOMPARE(Text(energy), QColor(0, 0, 0));
-    QCOMPARE(Background(period), QColor(0x24, 0x24, 0x24));
+    QCOMPARE(Base(period), QColor(0x24, 0x24, 0x24));
     QVERIFY(tavrano::ContrastRatio(
                 QColor(0x32, 0x32, 0x32), hint->palette().color(QPalette::WindowText))
         >= 4.5);
@@ -187,7 +182,7 @@ void FieldColorTest::themeChangeFollowed()
     QApplication::setPalette(QPalette());
     QCoreApplication::sendPostedEvents();
     QCOMPARE(hint->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    QCOMPARE(Background(period), QApplication::palette(period).color(QPalette::Base));
+    QCOMPARE(Base(period), StyleBase(period));
 }
 
 QTEST_MAIN(FieldColorTest)

@@ -51,10 +51,11 @@ bool ShownWhole(QLineEdit* edit)
     const int start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
     edit->setCursorPosition(cursor);
     const double width = Advance(edit->font(), edit->text());
-    if (start < 0 || end >= edit->width() || std::abs(end - start - width) > 1.5)
+    const bool whole = start >= 0 && end < edit->width() && std::abs(end - start - width) <= 1.5;
+    if (!whole)
         qWarning("%s: \"%s\" from %d to %d, %.1f px wide", qPrintable(edit->objectName()),
             qPrintable(edit->text()), start, end, width);
-    return start >= 0 && end < edit->width() && std::abs(end - start - width) <= 1.5;
+    return whole;
 }
 
 // How far right the label may reach: to the gap before the nearest control

@@ -1,4 +1,5 @@
 #include "activewindow.h"
+#include "fieldbackground.h"
 #include "fieldcolor.h"
 #include "localeformat.h"
 #include "mainwindow.h"
@@ -51,30 +52,10 @@ const Quantity kQuantities[] = {
 
 constexpr uint32_t kSeed = 20240611;
 
-QLineEdit* EditOf(TfMain& window, const char* name)
-{
-    return window.findChild<QLineEdit*>(QString::fromLatin1(name));
-}
-
-QPushButton* Button(TfMain& window)
-{
-    return window.findChild<QPushButton*>(u"btExercise"_s);
-}
-
 QString FocusName()
 {
     QWidget* focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QString();
-}
-
-QColor Base(QLineEdit* edit)
-{
-    return edit->palette().color(QPalette::Base);
-}
-
-QColor StyleBase(QLineEdit* edit)
-{
-    return QApplication::palette(edit).color(QPalette::Base);
 }
 
 // The circle and rotation fields shown as given in the question on screen.

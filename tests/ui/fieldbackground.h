@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QApplication>
+#include <QColor>
+#include <QLineEdit>
+#include <QPalette>
+
+// The background a field shows now.
+inline QColor Base(const QLineEdit* edit)
+{
+    return edit->palette().color(QPalette::Base);
+}
+
+// The background the style gives a field, which one without a colour of its
+// own shows.
+inline QColor StyleBase(const QLineEdit* edit)
+{
+    return QApplication::palette(edit).color(QPalette::Base);
+}
