@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tavrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The user's commands. Each one installs what is missing from Debian's
 # packages first, so that a fresh Debian 12 machine needs nothing else.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The question generator and one whole evaluation, each against a reference
 // made of the standard library's own parts for the same work, in the same run;
 // the ratios are printed at the end, and the time of one evaluation against

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // NumberText and ParseNumber against the standard library's conversions on the
 // same values in the same run; the ratios are printed at the end.
 #include "numbertext.h"

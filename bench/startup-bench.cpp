@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and a reference program in turn on the X server named by
 // DISPLAY and measures, for every run, the time from starting the process to
 // its window being shown and painted, and the process's peak resident memory.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for Tavrano's start-up: a bare Qt window with the same kinds
 // and number of controls, at the same places, in the same fonts and with the
 // same texts, and nothing else: no exercise, no event wiring, no icon.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One whole evaluation with nine arbitrary field texts: the press of "Answer"
 // either marks exactly the wrong fields and writes the verdict, or fails with
 // the message of the first bad text and leaves the window and the counters

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any double, taken either as the bit pattern of eight input bytes or as the
 // value of a decimal text in the input: NumberText, ExponentText and RFormat
 // give the texts of the reference model, in the promised shape, under both

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes under both separator settings: ParseNumber gives the value the
 // grammar promises, or fails with the text quoted and nothing else.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Times Tavrano's start against the bare reference window, both on one Xvfb
 # server of this script's own.
 # usage: scripts/bench-startup.sh BUILD_DIR [RUNS]

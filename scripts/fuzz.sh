@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs every fuzz target for the given seconds, starting from the seed corpus
 # in fuzz/corpus/<target>/, and prints each one's executions per second and
 # total executions. New inputs go to the build directory, never into the repo.

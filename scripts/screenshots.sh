@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tavrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Screenshots of the window as a pupil sees it, on a virtual X screen at 96,
 # 120 and 144 pixels per inch, in the light theme and in Adwaita's dark one:
 # at the start, during a question with an answer typed, and after a wrong

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tavrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by scripts that need an X server of their own, never the user's.
 #
 # xvfb_start [OPTION...]: starts Xvfb on a display number that the server

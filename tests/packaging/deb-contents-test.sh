@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The package's control fields, and the files a desktop needs to list, show
 # and start the program, each where the desktop looks for it.
 # usage: deb-contents-test.sh PACKAGE.deb

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Unpacks the package into a temporary folder, not into the machine, runs the
 # Exec line of its desktop entry from there on an X server of the test's own,
 # and waits for the program's window "Tavrano" to be shown.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tavrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A private headless desktop with the real Orca screen reader.
 
 Everything runs in a fresh temporary folder: its own X server (Xvfb picks a

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tavrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A blind pupil's whole exercise of five questions, by keyboard only, under
 the real Orca screen reader; checks what Orca said at each step.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tavrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Runs Orca in this process with its debug log written line by line.
 
 Arguments: the debug log file and Orca's preferences folder. Orca's own

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exercise through 100,000 questions, answered with everything a pupil
 // can type: after every press the window is in one of the four states, the
 // counters agree with the verdicts seen, and only Failure leaves a handler.

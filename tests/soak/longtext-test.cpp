@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The longest texts a pupil may paste: every field takes them, and "Answer"
 // then shows the error box on the screen with the message whole. The time
 // until the box is up is printed for the record, never checked.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real window through 500 questions, each with one answer that is no
 // number first, so that an error box opens and is dismissed every time: the
 // window's state stays one of the four, and the resident memory after the

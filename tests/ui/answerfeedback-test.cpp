@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window shows after "Answer": a press that fails reveals nothing,
 // and each field marked wrong explains its value in its tooltip, shown also
 // when the field takes the keyboard focus, and in its accessible description.

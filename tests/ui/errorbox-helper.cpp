@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opens the error box in a process of its own, so that a test can watch the
 // box end the program. The argument says how:
 //   ok      a failure; "&OK" is pressed and the program goes on

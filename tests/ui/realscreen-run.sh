@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tavrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a widget test on an Xvfb server of its own whose desktop density, the
 # X resource Xft.dpi, is the one given, in Qt's GTK theme with the given
 # Adwaita variant.

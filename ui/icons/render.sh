@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tavrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders the program's icon from tavrano.svg into the PNG sizes the program
 # and the desktop use, and the Windows icon group from them.
 # Needs rsvg-convert (Debian: librsvg2-bin) and convert (Debian: imagemagick).
