@@ -23,6 +23,8 @@ import uuid
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RUN_VARIABLE = "TAVRANO_SCREENREADER_RUN"
+# Orca's last entry before it enters its event loop: Orca 43, then Orca 48.
+ORCA_READY = re.compile(r"ORCA: Starting (ATSPI registry|Atspi main event loop)")
 
 
 class SetupError(Exception):
@@ -67,11 +69,11 @@ class Desktop:
     def log_file(self, name):
         return open(os.path.join(self.root, name + ".log"), "wb")
 
-    def start(self, name, argv, **options):
+    def start(self, name, argv, env=None, **options):
         log = self.log_file(name)
         process = subprocess.Popen(
-            argv, env=self.env, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
-            **options)
+            argv, env=env or self.env, stdin=subprocess.DEVNULL, stdout=log,
+            stderr=subprocess.STDOUT, **options)
         log.close()
         self.processes.append(process)
         return process
@@ -144,10 +146,22 @@ class Desktop:
     def _start_orca(self):
         prefs = os.path.join(self.env["XDG_DATA_HOME"], "orca")
         os.makedirs(prefs)
+        # Orca 48 retitles its process with setproctitle, which by default
+        # writes the title over the environment, and with it this run's mark.
         self.orca = self.start("orca", ["/usr/bin/python3",
                                         os.path.join(HERE, "orca-launcher.py"), self.orca_log,
-                                        prefs])
-        wait_until("Orca", lambda: "Startup complete" in self.read_log(), seconds=30)
+                                        prefs], env=dict(self.env, SPT_NOENV="1"))
+
+        def ready():
+            if self.orca.poll() is not None:
+                raise SetupError("Orca ended while starting: " + self.last_lines("orca"))
+            return ORCA_READY.search(self.read_log())
+
+        wait_until("Orca", ready, seconds=30)
+
+    def last_lines(self, name, count=3):
+        with open(os.path.join(self.root, name + ".log"), errors="replace") as log:
+            return " | ".join(log.read().splitlines()[-count:])
 
     def read_log(self, offset=0):
         try:
