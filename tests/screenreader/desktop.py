@@ -25,6 +25,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 RUN_VARIABLE = "TAVRANO_SCREENREADER_RUN"
 # Orca's last entry before it enters its event loop: Orca 43, then Orca 48.
 ORCA_READY = re.compile(r"ORCA: Starting (ATSPI registry|Atspi main event loop)")
+# Entries that Orca 48 writes every second or two also when nothing happens:
+# its caches cleared by timers, and a look-up of the active script.
+ORCA_IDLE = re.compile(rb"\d\d:\d\d:\d\d\.\d+ - (?:\w+: Clearing (?:local )?cache\."
+                       rb"|SCRIPT MANAGER: Active script is: .*)")
 
 
 class SetupError(Exception):
@@ -48,6 +52,7 @@ class Desktop:
         self.run_id = uuid.uuid4().hex
         self.processes = []
         self.orca_log = os.path.join(self.root, "orca.log")
+        self._read_to = self._entries = 0
         home = os.path.join(self.root, "home")
         runtime = os.path.join(self.root, "runtime")
         for folder in (home, runtime):
@@ -176,6 +181,21 @@ class Desktop:
             return os.path.getsize(self.orca_log)
         except FileNotFoundError:
             return 0
+
+    def activity(self):
+        """A count that grows with each complete entry of Orca's log, leaving
+        out the idle ones: while it stands still, Orca has nothing to do."""
+        try:
+            with open(self.orca_log, "rb") as log:
+                log.seek(self._read_to)
+                lines = log.read().split(b"\n")[:-1]
+        except FileNotFoundError:
+            return 0
+        for line in lines:
+            self._read_to += len(line) + 1
+            if not ORCA_IDLE.fullmatch(line):
+                self._entries += 1
+        return self._entries
 
     def orca_alive(self):
         return self.orca.poll() is None
