@@ -108,7 +108,7 @@ ours() {
         pid=${entry#/proc/}
         [ "$pid" = $$ ] && continue
         if [ "$(readlink "$entry/root" 2>/dev/null)" = "$root" ] ||
-            tr '\0' '\n' <"$entry/environ" 2>/dev/null | grep -qxF "$mark"; then
+            tr '\0' '\n' 2>/dev/null <"$entry/environ" | grep -qxF "$mark"; then
             echo "$pid"
         fi
     done
@@ -126,6 +126,8 @@ cleanup() {
     for round in 1 2 3 4 5 6 7 8 9 10; do
         pids=$(ours)
         [ -n "$pids" ] || break
+        [ "$round" -gt 1 ] || echo "debian13.sh: ending what is still running in the root:" \
+            "$(for pid in $pids; do tr '\0' ' ' 2>/dev/null </proc/"$pid"/cmdline; echo "($pid)"; done)"
         signal=TERM
         [ "$round" -gt 5 ] && signal=KILL
         for pid in $pids; do kill -s "$signal" "$pid" 2>/dev/null || true; done
