@@ -151,15 +151,17 @@ class Desktop:
     def _start_orca(self):
         prefs = os.path.join(self.env["XDG_DATA_HOME"], "orca")
         os.makedirs(prefs)
-        # Orca 48 retitles its process with setproctitle, which by default
-        # writes the title over the environment, and with it this run's mark.
-        self.orca = self.start("orca", ["/usr/bin/python3",
-                                        os.path.join(HERE, "orca-launcher.py"), self.orca_log,
-                                        prefs], env=dict(self.env, SPT_NOENV="1"))
+        # Orca's own output goes apart from its debug log, which both would
+        # write over. Orca 48 retitles its process with setproctitle, which
+        # by default writes the title over the environment, and with it this
+        # run's mark.
+        launcher = os.path.join(HERE, "orca-launcher.py")
+        self.orca = self.start("orca-output", ["/usr/bin/python3", launcher, self.orca_log, prefs],
+                               env=dict(self.env, SPT_NOENV="1"))
 
         def ready():
             if self.orca.poll() is not None:
-                raise SetupError("Orca ended while starting: " + self.last_lines("orca"))
+                raise SetupError("Orca ended while starting: " + self.last_lines("orca-output"))
             return ORCA_READY.search(self.read_log())
 
         wait_until("Orca", ready, seconds=30)
