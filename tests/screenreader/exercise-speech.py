@@ -125,10 +125,10 @@ class Exercise:
 
     def wait_for_quiet(self):
         deadline = time.monotonic() + LONGEST_STEP_SECONDS
-        size, still_since = self.desktop.log_size(), time.monotonic()
+        size, still_since = self.desktop.activity(), time.monotonic()
         while time.monotonic() < deadline:
             time.sleep(0.05)
-            now = self.desktop.log_size()
+            now = self.desktop.activity()
             if now != size:
                 size, still_since = now, time.monotonic()
             elif time.monotonic() - still_since >= QUIET_SECONDS:
@@ -181,8 +181,9 @@ def run(program, keep):
         desktop.env.update(app_env)
         offset = desktop.log_size()
         app = desktop.start("tavrano", [program])
-        wait_until("the window to be read", lambda: "Start push button." in utterances(
-            desktop.read_log(offset)), seconds=30)
+        # Orca 43 names the button's role "push button", Orca 48 "button".
+        wait_until("the window to be read", lambda: {"Start push button.", "Start button."} & set(
+            utterances(desktop.read_log(offset))), seconds=30)
         exercise = Exercise(desktop)
         exercise.wait_for_quiet()
         window = Window(pyatspi)
