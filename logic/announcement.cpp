@@ -4,43 +4,27 @@
 #include "announcement.h"
 
 #include "numbertext.h"
-
-#include <array>
+#include "quantity.h"
 
 namespace tavrano {
 
 namespace {
 
-    struct GivenQuantity {
-        const char* name;
-        const char* unit;
-    };
-
-    std::string Spoken(const GivenQuantity& quantity, double value)
+    // "radius 12 m"
+    std::string Given(const TQuestion& question, Field field)
     {
-        return std::string(quantity.name) + " " + NumberText(value) + " " + quantity.unit;
+        const Quantity& quantity = *QuantityOf(field);
+        return std::string(quantity.name) + " " + NumberText(ValueOf(question, field)) + " "
+            + std::string(quantity.written.unit);
     }
 
 } // namespace
 
 std::string QuestionAnnouncement(int32_t question, int32_t questions, const TQuestion& given)
 {
-    static constexpr GivenQuantity kRadius { "radius", "m" };
-    static constexpr GivenQuantity kCircumference { "circumference", "m" };
-    // In the order of the rotation selector.
-    static constexpr std::array<GivenQuantity, 4> kRotation { {
-        { "period", "s" },
-        { "frequency", "Hz" },
-        { "angular velocity", "rad/s" },
-        { "tangential velocity", "m/s" },
-    } };
-    static constexpr GivenQuantity kMass { "mass", "kg" };
-
-    const GivenQuantity& circle = given.iCircleGiven > 0 ? kRadius : kCircumference;
-    const GivenQuantity& rotation = kRotation.at(static_cast<size_t>(given.iRotationGiven));
     return "Question " + IntegerText(question) + " of " + IntegerText(questions)
-        + ". Given: " + Spoken(circle, GivenCircleValue(given)) + ", "
-        + Spoken(rotation, GivenRotationValue(given)) + ", " + Spoken(kMass, given.rMass) + ".";
+        + ". Given: " + Given(given, GivenCircleField(given)) + ", "
+        + Given(given, GivenRotationField(given)) + ", " + Given(given, Field::edMass) + ".";
 }
 
 std::string NewExerciseAnnouncement(int32_t questions)
