@@ -184,14 +184,15 @@ void Exercise::EvaluateAnswers()
 
     // Past this point nothing fails: the worked lines only repeat texts
     // already made.
-    Verdict verdict = Verdict::Right;
+    bool right = true;
     for (size_t i = 0; i < kComparedFields.size(); ++i) {
         const Field field = kComparedFields[i];
-        if (MarkAnswer(texts[i], view_, field, verdict))
+        if (MarkAnswer(texts[i], view_, field) == Verdict::Wrong) {
+            right = false;
             view_.SetFieldSolution(field, WorkedSolution(question_, field));
+        }
     }
 
-    bool right = verdict == Verdict::Right;
     std::string evaluation = "Question " + IntegerText(iQuestion_) + "/" + IntegerText(iQuestions_)
         + ": " + (right ? "All answers are correct." : "One or more of your answers are false!");
     view_.SetFieldText(Field::edEval, evaluation);
