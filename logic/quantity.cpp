@@ -3,6 +3,8 @@
 
 #include "quantity.h"
 
+#include "spokentext.h"
+
 namespace tavrano {
 
 Field GivenCircleField(const TQuestion& question)
@@ -20,6 +22,30 @@ Field GivenRotationField(const TQuestion& question)
         Field::edVelocityT,
     };
     return kBySelector.at(static_cast<size_t>(question.iRotationGiven));
+}
+
+std::string SpokenFieldName(Field field)
+{
+    const Quantity* quantity = QuantityOf(field);
+    if (!quantity)
+        return "Evaluation";
+    return std::string(quantity->label) + ", in " + std::string(quantity->spoken.unit);
+}
+
+std::string SpokenUnit(Field field)
+{
+    const Quantity* quantity = QuantityOf(field);
+    return quantity ? std::string(quantity->spoken.unit) : "";
+}
+
+std::string SpokenValue(Field field, std::string_view numberText)
+{
+    const Quantity* quantity = QuantityOf(field);
+    std::string spoken = SpokenNumber(numberText);
+    if (quantity)
+        spoken.append(" ").append(
+            numberText == "1" ? quantity->spoken.unitOfOne : quantity->spoken.unit);
+    return spoken;
 }
 
 } // namespace tavrano

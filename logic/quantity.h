@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tavrano {
@@ -99,5 +100,14 @@ inline constexpr std::array kComparedFields {
 // two read their numbers.
 Field GivenCircleField(const TQuestion& question);
 Field GivenRotationField(const TQuestion& question);
+
+// A field's name for a screen reader, with its unit in words, as
+// "Radius, in metres"; the evaluation line's is "Evaluation".
+std::string SpokenFieldName(Field field);
+// A field's unit in words, as "metres per second"; the evaluation line has none.
+std::string SpokenUnit(Field field);
+// A number text of the field, as the window shows it, with the field's unit,
+// for speech: "0.16 hertz", "1 kilogram".
+std::string SpokenValue(Field field, std::string_view numberText);
 
 } // namespace tavrano
