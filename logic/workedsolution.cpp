@@ -5,10 +5,12 @@
 
 #include "numbertext.h"
 #include "quantity.h"
+#include "spokentext.h"
 
 #include <array>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tavrano {
@@ -69,14 +71,25 @@ namespace {
             { "½·m·C²/T²", "½·m·C²·f²", "½·m·ω²·C²/(4π²)", "½·m·v²" } },
     } };
 
-    // One piece of a formula as written: a quantity's symbol, a number, or a sign.
+    // One piece of a formula: a quantity's symbol, a number, or a sign; as
+    // written, and as spoken, where an empty text is not said.
     struct Piece {
         std::string written;
+        std::string spoken;
         const Quantity* quantity = nullptr; // of a symbol
     };
 
+    struct Sign {
+        std::string_view written, spoken;
+    };
+
     // The signs that formulas are written with besides symbols and digits.
-    constexpr std::string_view kSigns[] = { "π", "½", "²", "·", "/", "(", ")" };
+    // Between symbols a product is said without "times", as in "m v squared";
+    // the denominator of every formula runs to its end, so "divided by" needs
+    // no parentheses.
+    constexpr std::string_view kTimes = "·";
+    constexpr Sign kSigns[] = { { "π", "pi" }, { "½", "one half" }, { "²", "squared" },
+        { kTimes, "" }, { "/", "divided by" }, { "(", "" }, { ")", "" } };
 
     const Quantity* SymbolAt(std::string_view rest)
     {
@@ -91,68 +104,112 @@ namespace {
     {
         std::vector<Piece> pieces;
         while (!formula.empty()) {
+            Piece piece;
             size_t length = 0;
-            const Quantity* quantity = nullptr;
             if (formula[0] >= '0' && formula[0] <= '9') {
                 while (length < formula.size() && formula[length] >= '0' && formula[length] <= '9')
                     ++length;
-            } else if ((quantity = SymbolAt(formula))) {
-                length = quantity->written.symbol.size();
+                piece.spoken = formula.substr(0, length);
+            } else if ((piece.quantity = SymbolAt(formula))) {
+                length = piece.quantity->written.symbol.size();
+                piece.spoken = piece.quantity->spoken.symbol;
             } else {
-                for (std::string_view sign : kSigns)
-                    if (formula.starts_with(sign))
-                        length = sign.size();
+                for (const Sign& sign : kSigns) {
+                    if (formula.starts_with(sign.written)) {
+                        length = sign.written.size();
+                        piece.spoken = sign.spoken;
+                    }
+                }
             }
             if (length == 0)
                 throw std::logic_error("a worked formula holds an unknown sign");
-            pieces.push_back({ std::string(formula.substr(0, length)), quantity });
+            piece.written = formula.substr(0, length);
+            pieces.push_back(std::move(piece));
             formula.remove_prefix(length);
         }
         return pieces;
     }
 
     // The formula with each given quantity's symbol replaced by the text of
-    // its field.
+    // its field; between numbers a product is said.
     std::vector<Piece> WithNumbers(std::vector<Piece> pieces, const TQuestion& question)
     {
         for (Piece& piece : pieces) {
             if (piece.quantity) {
                 piece.written = NumberText(ValueOf(question, piece.quantity->field));
+                piece.spoken = SpokenNumber(piece.written);
                 piece.quantity = nullptr;
+            } else if (piece.written == kTimes) {
+                piece.spoken = "times";
             }
         }
         return pieces;
     }
 
-    std::string Written(const std::vector<Piece>& pieces)
+    // One side of an equals sign in the worked line.
+    struct Step {
+        std::string written, spoken;
+    };
+
+    Step StepOf(const std::vector<Piece>& pieces)
     {
-        std::string text;
-        for (const Piece& piece : pieces)
-            text += piece.written;
-        return text;
+        Step step;
+        for (const Piece& piece : pieces) {
+            step.written += piece.written;
+            if (!piece.spoken.empty())
+                step.spoken += (step.spoken.empty() ? "" : " ") + piece.spoken;
+        }
+        return step;
+    }
+
+    // The worked line of an answered field, from the quantity's symbol to its
+    // two-decimal value; none for a given field, the mass and the evaluation line.
+    std::vector<Step> Steps(const TQuestion& question, Field field)
+    {
+        for (const Formulas& formulas : kFormulas) {
+            if (formulas.field != field)
+                continue;
+            const ByRotation& byRotation = GivenCircleField(question) == Field::edRadius
+                ? formulas.withRadius
+                : formulas.withCircumference;
+            const char* formula = byRotation.With(GivenRotationField(question));
+            if (!formula)
+                return {};
+            const Quantity& quantity = *QuantityOf(field);
+            std::vector<Step> steps { { std::string(quantity.written.symbol),
+                std::string(quantity.spoken.symbol) } };
+            if (formulas.step && std::string_view(formulas.step) != formula)
+                steps.push_back(StepOf(Pieces(formulas.step)));
+            const std::vector<Piece> pieces = Pieces(formula);
+            steps.push_back(StepOf(pieces));
+            steps.push_back(StepOf(WithNumbers(pieces, question)));
+            const std::string value = RFormat(ValueOf(question, field), 2);
+            steps.push_back(
+                { value + " " + std::string(quantity.written.unit), SpokenValue(field, value) });
+            return steps;
+        }
+        return {};
+    }
+
+    std::string Joined(
+        const std::vector<Step>& steps, std::string Step::*form, std::string_view equals)
+    {
+        std::string line;
+        for (const Step& step : steps)
+            line += (line.empty() ? "" : std::string(equals)) + step.*form;
+        return line;
     }
 
 } // namespace
 
 std::string WorkedSolution(const TQuestion& question, Field field)
 {
-    for (const Formulas& formulas : kFormulas) {
-        if (formulas.field != field)
-            continue;
-        const ByRotation& byRotation = GivenCircleField(question) == Field::edRadius
-            ? formulas.withRadius
-            : formulas.withCircumference;
-        const char* formula = byRotation.With(GivenRotationField(question));
-        if (!formula)
-            return "";
-        const Quantity& quantity = *QuantityOf(field);
-        std::string line = std::string(quantity.written.symbol) + " = ";
-        if (formulas.step && std::string_view(formulas.step) != formula)
-            line += std::string(formulas.step) + " = ";
-        return line + formula + " = " + Written(WithNumbers(Pieces(formula), question)) + " = "
-            + RFormat(ValueOf(question, field), 2) + " " + std::string(quantity.written.unit);
-    }
-    return "";
+    return Joined(Steps(question, field), &Step::written, " = ");
+}
+
+std::string SpokenWorkedSolution(const TQuestion& question, Field field)
+{
+    return Joined(Steps(question, field), &Step::spoken, " equals ");
 }
 
 } // namespace tavrano
