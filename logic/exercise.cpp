@@ -115,11 +115,15 @@ void Exercise::mOptionsQuestionsClick()
     std::optional<std::string> text
         = view_.AskText("Tavrano", "Number of questions", IntegerText(iQuestions_));
     // Cancel keeps the option as it is, and so does an empty entry.
-    if (!text || text->empty())
+    if (!text || text->empty()) {
+        view_.Announce(QuestionCountAnnouncement(iQuestionsNext_, QuestionCountChoice::Kept));
         return;
-    iQuestionsNext_ = ParseInteger(*text);
-    if (iQuestionsNext_ < kMinimumQuestions)
-        iQuestionsNext_ = kMinimumQuestions;
+    }
+    const int32_t entered = ParseInteger(*text);
+    const bool raised = entered < kMinimumQuestions;
+    iQuestionsNext_ = raised ? kMinimumQuestions : entered;
+    view_.Announce(QuestionCountAnnouncement(iQuestionsNext_,
+        raised ? QuestionCountChoice::RaisedToLeast : QuestionCountChoice::Stored));
 }
 
 void Exercise::mHelpAboutClick()
@@ -197,7 +201,7 @@ void Exercise::EvaluateAnswers()
         + ": " + (right ? "All answers are correct." : "One or more of your answers are false!");
     view_.SetFieldText(Field::edEval, evaluation);
     // Also before the summary box of the last question.
-    view_.Announce(evaluation);
+    view_.Announce(VerdictAnnouncement(iQuestion_, iQuestions_, right));
     if (right)
         ++iCorrect_;
     if (iQuestion_ < iQuestions_) {
@@ -212,6 +216,7 @@ void Exercise::EvaluateAnswers()
             + IntegerText(iCorrect_)
             + " correctly. Your score for this exercise: " + RFormat(score, 2) + "%.");
     view_.SetButtonEnabled(false);
+    view_.Announce(ExerciseDoneAnnouncement());
 }
 
 } // namespace tavrano

@@ -43,23 +43,29 @@ namespace {
             const char* expected;
         };
         const Case cases[] = {
-            { 0, 0, "Question 2 of 10. Given: circumference 151 m, period 5 s, mass 7 kg." },
-            { 1, 1, "Question 2 of 10. Given: radius 12 m, frequency 0.25 Hz, mass 7 kg." },
+            { 0, 0,
+                "Question 2 of 10. Given circumference 151 metres, period 5 seconds, mass 7 "
+                "kilograms." },
+            { 1, 1,
+                "Question 2 of 10. Given radius 12 metres, frequency 0.25 hertz, mass 7 "
+                "kilograms." },
             { 2, 2,
-                "Question 2 of 10. Given: radius 12 m, angular velocity 1.25 rad/s, mass 7 kg." },
+                "Question 2 of 10. Given radius 12 metres, angular velocity 1.25 radians per "
+                "second, mass 7 kilograms." },
             { 0, 3,
-                "Question 2 of 10. Given: circumference 151 m, tangential velocity 9 m/s, mass 7 "
-                "kg." },
+                "Question 2 of 10. Given circumference 151 metres, tangential velocity 9 metres "
+                "per second, mass 7 kilograms." },
         };
         for (const Case& c : cases)
             EXPECT_EQ(QuestionAnnouncement(2, 10, Given(c.circle, c.rotation)), c.expected);
     }
 
-    TEST(QuestionAnnouncementTest, SpeaksValuesAsTheFieldsShowThem)
+    TEST(QuestionAnnouncementTest, SpeaksTheDecimalPointUnderACommaLocale)
     {
         const testing::ScopedNumberFormat separators(testing::kComma);
         std::string text = QuestionAnnouncement(1, 5, Given(1, 1));
-        EXPECT_EQ(text, "Question 1 of 5. Given: radius 12 m, frequency 0,25 Hz, mass 7 kg.");
+        EXPECT_EQ(text,
+            "Question 1 of 5. Given radius 12 metres, frequency 0.25 hertz, mass 7 kilograms.");
     }
 
     TEST(NewExerciseAnnouncementTest, SaysTheCountAndWhatStartsIt)
@@ -123,11 +129,11 @@ namespace {
             const char* announcement;
         };
         for (Case c : { Case { kRadius13Tangential5Mass1,
-                            "Question 1 of 10. Given: radius 13 m, tangential velocity 5 m/s, "
-                            "mass 1 kg." },
+                            "Question 1 of 10. Given radius 13 metres, tangential velocity 5 "
+                            "metres per second, mass 1 kilogram." },
                  Case { kCircumference38Frequency005Mass11,
-                     "Question 1 of 10. Given: circumference 38 m, frequency 0.05 Hz, mass 11 "
-                     "kg." } }) {
+                     "Question 1 of 10. Given circumference 38 metres, frequency 0.05 hertz, "
+                     "mass 11 kilograms." } }) {
             Create(c.seed);
             Press();
             EXPECT_EQ(view.announcements, (std::vector<std::string> { c.announcement }));
@@ -141,11 +147,14 @@ namespace {
         for (int question = 1; question <= 10; ++question) {
             Press();
             Press();
-            std::string verdict = "Question " + std::to_string(question)
-                + "/10: One or more of your answers are false!";
-            EXPECT_EQ(view.announcements, (std::vector<std::string> { verdict })) << question;
+            std::vector<std::string> said { "Question " + std::to_string(question)
+                + " of 10. One or more of your answers are false!" };
+            if (question == 10)
+                said.push_back(ExerciseDoneAnnouncement());
+            EXPECT_EQ(view.announcements, said) << question;
         }
-        EXPECT_LT(Position("announce Question 10/10"), Position("info "));
+        EXPECT_LT(Position("announce Question 10 of 10"), Position("info "));
+        EXPECT_GT(Position("announce The exercise is done"), Position("enabled 0"));
     }
 
     TEST_F(ExerciseAnnouncementTest, AFailedEvaluationAnnouncesNothing)
