@@ -132,6 +132,8 @@ namespace {
 
     // Characters a synthesizer would pass over in silence or read as a pause,
     // and those a pupil may paste from elsewhere in place of a sign or digit.
+    // The names are plain words: a speech server names a sign, a hyphen too,
+    // in what it is given.
     constexpr CharacterName kNames[] = {
         { U'\0', "null character" },
         { U'\t', "tab" },
@@ -155,9 +157,9 @@ namespace {
         { U'/', "slash" },
         { U':', "colon" },
         { U';', "semicolon" },
-        { U'<', "less-than sign" },
+        { U'<', "less than sign" },
         { U'=', "equals sign" },
-        { U'>', "greater-than sign" },
+        { U'>', "greater than sign" },
         { U'?', "question mark" },
         { U'@', "at sign" },
         { U'[', "left square bracket" },
@@ -171,7 +173,7 @@ namespace {
         { U'}', "right curly bracket" },
         { U'~', "tilde" },
         { U'\x7F', "delete character" },
-        { U'\u00A0', "no-break space" },
+        { U'\u00A0', "no break space" },
         { U'\u00AD', "soft hyphen" },
         { U'\u00B0', "degree sign" },
         { U'\u00B2', "superscript two" },
@@ -191,13 +193,13 @@ namespace {
         { U'\u2002', "en space" },
         { U'\u2003', "em space" },
         { U'\u2009', "thin space" },
-        { U'\u200B', "zero-width space" },
-        { U'\u200C', "zero-width non-joiner" },
-        { U'\u200D', "zero-width joiner" },
-        { U'\u200E', "left-to-right mark" },
-        { U'\u200F', "right-to-left mark" },
+        { U'\u200B', "zero width space" },
+        { U'\u200C', "zero width non joiner" },
+        { U'\u200D', "zero width joiner" },
+        { U'\u200E', "left to right mark" },
+        { U'\u200F', "right to left mark" },
         { U'\u2010', "hyphen" },
-        { U'\u2011', "non-breaking hyphen" },
+        { U'\u2011', "non breaking hyphen" },
         { U'\u2013', "en dash" },
         { U'\u2014', "em dash" },
         { U'\u2018', "left single quote" },
@@ -206,11 +208,11 @@ namespace {
         { U'\u201D', "right double quote" },
         { U'\u2022', "bullet" },
         { U'\u2026', "ellipsis" },
-        { U'\u202F', "narrow no-break space" },
+        { U'\u202F', "narrow no break space" },
         { U'\u2060', "word joiner" },
         { U'\u2212', "minus sign" },
         { U'\u3002', "ideographic full stop" },
-        { U'\uFEFF', "zero-width no-break space" },
+        { U'\uFEFF', "zero width no break space" },
         { U'\uFF0C', "fullwidth comma" },
         { U'\uFF0E', "fullwidth full stop" },
     };
@@ -222,7 +224,7 @@ namespace {
     };
 
     constexpr DigitRange kOtherDigits[] = {
-        { U'\u0660', "Arabic-Indic digit " },
+        { U'\u0660', "Arabic Indic digit " },
         { U'\u06F0', "Persian digit " },
         { U'\u0966', "Devanagari digit " },
         { U'\uFF10', "fullwidth digit " },
