@@ -6,11 +6,15 @@
 #include "exercise.h"
 #include "failure.h"
 #include "numbertesting.h"
+#include "numbertext.h"
 #include "recordingview.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tavrano {
@@ -66,6 +70,14 @@ namespace {
         std::string text = QuestionAnnouncement(1, 5, Given(1, 1));
         EXPECT_EQ(text,
             "Question 1 of 5. Given radius 12 metres, frequency 0.25 hertz, mass 7 kilograms.");
+    }
+
+    TEST(UnreadableAnswerAnnouncementTest, NamesTheFieldAsTheWindowDoesAndEveryCharacter)
+    {
+        EXPECT_EQ(UnreadableAnswerAnnouncement(Field::edForceC, "12,,3"),
+            "Centripetal force cannot be read as a number. Its text is 1, 2, comma, comma, 3.");
+        EXPECT_EQ(UnreadableAnswerAnnouncement(Field::edAcceleration, "  "),
+            "Acceleration cannot be read as a number. Its text is space, space.");
     }
 
     TEST(NewExerciseAnnouncementTest, SaysTheCountAndWhatStartsIt)
@@ -155,6 +167,96 @@ namespace {
         }
         EXPECT_LT(Position("announce Question 10 of 10"), Position("info "));
         EXPECT_GT(Position("announce The exercise is done"), Position("enabled 0"));
+    }
+
+    TEST_F(ExerciseAnnouncementTest, TheNextCountIsSaidAfterTheDialogHasClosed)
+    {
+        struct Case {
+            std::optional<std::string> reply; // nothing: Cancel or Escape
+            const char* said;
+        };
+        // One after the other: Cancel and an empty entry keep what the one before set.
+        const Case cases[] = {
+            { "12", "The next exercise will have 12 questions." },
+            { std::nullopt,
+                "The number of questions stays as it was. The next exercise will have "
+                "12 questions." },
+            { "3",
+                "An exercise has at least 5 questions. The next exercise will have 5 "
+                "questions." },
+            { "",
+                "The number of questions stays as it was. The next exercise will have 5 "
+                "questions." },
+            { "5", "The next exercise will have 5 questions." },
+            { "-2147483648",
+                "An exercise has at least 5 questions. The next exercise will have 5 "
+                "questions." },
+        };
+        Create(kRadius12Period8Mass5);
+        for (const Case& c : cases) {
+            view.calls.clear();
+            view.announcements.clear();
+            view.askReply = c.reply;
+            exercise.mOptionsQuestionsClick();
+            EXPECT_EQ(view.announcements, (std::vector<std::string> { c.said }))
+                << c.reply.value_or("Cancel");
+            EXPECT_LT(Position("ask "), Position("announce "));
+        }
+    }
+
+    TEST_F(ExerciseAnnouncementTest, ACountThatIsNoIntegerIsLeftToItsErrorBox)
+    {
+        Create(kRadius12Period8Mass5);
+        view.askReply = "twelve";
+        EXPECT_THROW(exercise.mOptionsQuestionsClick(), Failure);
+        EXPECT_TRUE(view.announcements.empty());
+    }
+
+    // A speech server names the signs it meets ("colon", "slash", "dash"), and
+    // a decimal comma is silent: what is announced holds words, digits, the
+    // point between digits and the marks that end a clause or a sentence.
+    TEST_F(ExerciseAnnouncementTest, AWholeExerciseIsAnnouncedInWords)
+    {
+        const testing::ScopedNumberFormat separators(testing::kComma);
+        view.askReply = "5";
+        exercise.FormCreate(kRadius12Period8Mass5);
+        exercise.mOptionsQuestionsClick();
+        exercise.mExerciseNewClick();
+        const std::pair<Field, double TQuestion::*> compared[] = {
+            { Field::edRadius, &TQuestion::rRadius },
+            { Field::edCircumference, &TQuestion::rCircumference },
+            { Field::edPeriod, &TQuestion::rPeriod },
+            { Field::edFrequency, &TQuestion::rFrequency },
+            { Field::edVelocityA, &TQuestion::rVelocityA },
+            { Field::edVelocityT, &TQuestion::rVelocityT },
+            { Field::edForceC, &TQuestion::rForceC },
+            { Field::edAcceleration, &TQuestion::rAcceleration },
+            { Field::edEnergy, &TQuestion::rEnergy },
+        };
+        for (int question = 1; question <= 5; ++question) {
+            exercise.btExerciseClick();
+            if (question == 1)
+                for (const auto& [field, correct] : compared)
+                    view[field].text = RFormat(exercise.CurrentQuestion().*correct, 2);
+            exercise.btExerciseClick();
+        }
+        // New, the count, New, five questions with their verdicts, the end.
+        ASSERT_EQ(view.announcements.size(), 14u);
+        EXPECT_EQ(view.announcements[4], "Question 1 of 5. All answers are correct.");
+        for (const std::string& said : view.announcements) {
+            for (size_t i = 0; i < said.size(); ++i) {
+                const char c = said[i];
+                const bool digitBefore
+                    = i > 0 && std::isdigit(static_cast<unsigned char>(said[i - 1]));
+                const bool decimalPoint = c == '.' && digitBefore && i + 1 < said.size()
+                    && std::isdigit(static_cast<unsigned char>(said[i + 1]));
+                const bool ending = (c == '.' || c == ',' || c == '!')
+                    && (i + 1 == said.size() || said[i + 1] == ' ');
+                EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || decimalPoint
+                    || ending)
+                    << "'" << c << "' in \"" << said << '"';
+            }
+        }
     }
 
     TEST_F(ExerciseAnnouncementTest, AFailedEvaluationAnnouncesNothing)
