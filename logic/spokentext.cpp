@@ -217,13 +217,8 @@ namespace {
         { U'\uFF0E', "fullwidth full stop" },
     };
 
-    // Digits of other scripts, which do not read as digits here.
-    struct DigitRange {
-        char32_t zero;
-        const char* name;
-    };
-
-    constexpr DigitRange kOtherDigits[] = {
+    // Digits of other scripts, which do not read as digits here, by their zero.
+    constexpr CharacterName kOtherDigits[] = {
         { U'\u0660', "Arabic Indic digit " },
         { U'\u06F0', "Persian digit " },
         { U'\u0966', "Devanagari digit " },
@@ -247,9 +242,9 @@ namespace {
             return "capital " + std::string(1, static_cast<char>(c - U'A' + U'a'));
         if (c < 0x20 || (c >= 0x80 && c < 0xA0))
             return "control character " + IntegerText(c);
-        for (const DigitRange& digits : kOtherDigits)
-            if (c >= digits.zero && c <= digits.zero + 9)
-                return digits.name + IntegerText(c - digits.zero);
+        for (const CharacterName& zero : kOtherDigits)
+            if (c >= zero.codePoint && c <= zero.codePoint + 9)
+                return zero.name + IntegerText(c - zero.codePoint);
         // A voice that knows the character names it; one that does not still
         // says that a character is there.
         return "character " + std::string(bytes);

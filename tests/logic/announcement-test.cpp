@@ -7,6 +7,7 @@
 #include "failure.h"
 #include "numbertesting.h"
 #include "numbertext.h"
+#include "quantity.h"
 #include "recordingview.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 #include <cctype>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace tavrano {
@@ -222,22 +222,11 @@ namespace {
         exercise.FormCreate(kRadius12Period8Mass5);
         exercise.mOptionsQuestionsClick();
         exercise.mExerciseNewClick();
-        const std::pair<Field, double TQuestion::*> compared[] = {
-            { Field::edRadius, &TQuestion::rRadius },
-            { Field::edCircumference, &TQuestion::rCircumference },
-            { Field::edPeriod, &TQuestion::rPeriod },
-            { Field::edFrequency, &TQuestion::rFrequency },
-            { Field::edVelocityA, &TQuestion::rVelocityA },
-            { Field::edVelocityT, &TQuestion::rVelocityT },
-            { Field::edForceC, &TQuestion::rForceC },
-            { Field::edAcceleration, &TQuestion::rAcceleration },
-            { Field::edEnergy, &TQuestion::rEnergy },
-        };
         for (int question = 1; question <= 5; ++question) {
             exercise.btExerciseClick();
             if (question == 1)
-                for (const auto& [field, correct] : compared)
-                    view[field].text = RFormat(exercise.CurrentQuestion().*correct, 2);
+                for (Field field : kComparedFields)
+                    view[field].text = RFormat(ValueOf(exercise.CurrentQuestion(), field), 2);
             exercise.btExerciseClick();
         }
         // New, the count, New, five questions with their verdicts, the end.
