@@ -10,8 +10,6 @@
 #include <array>
 #include <stdexcept>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace tavrano {
 
@@ -71,14 +69,6 @@ namespace {
             { "½·m·C²/T²", "½·m·C²·f²", "½·m·ω²·C²/(4π²)", "½·m·v²" } },
     } };
 
-    // One piece of a formula: a quantity's symbol, a number, or a sign; as
-    // written, and as spoken, where an empty text is not said.
-    struct Piece {
-        std::string written;
-        std::string spoken;
-        const Quantity* quantity = nullptr; // of a symbol
-    };
-
     struct Sign {
         std::string_view written, spoken;
     };
@@ -91,80 +81,73 @@ namespace {
     constexpr Sign kSigns[] = { { "π", "pi" }, { "½", "one half" }, { "²", "squared" },
         { kTimes, "" }, { "/", "divided by" }, { "(", "" }, { ")", "" } };
 
+    // Whether the formula goes on with the piece; its first byte mostly tells.
+    bool GoesOnWith(std::string_view rest, std::string_view piece)
+    {
+        return rest[0] == piece[0] && rest.starts_with(piece);
+    }
+
     const Quantity* SymbolAt(std::string_view rest)
     {
         for (const Quantity& quantity : kQuantities)
-            if (rest.starts_with(quantity.written.symbol))
+            if (GoesOnWith(rest, quantity.written.symbol))
                 return &quantity;
         return nullptr;
     }
 
-    // Cuts a formula of the table into its pieces; every character belongs to one.
-    std::vector<Piece> Pieces(std::string_view formula)
+    enum class Form { Written, Spoken };
+
+    // Appends a formula of the table, piece by piece, in the form asked for;
+    // with the numbers of the question in place of the given quantities'
+    // symbols when it is given one, and then a product between numbers is said.
+    void AppendFormula(
+        std::string& line, std::string_view formula, Form form, const TQuestion* numbers)
     {
-        std::vector<Piece> pieces;
+        const bool written = form == Form::Written;
+        bool first = true;
+        // Written pieces join up; spoken ones are words, and an empty one is not said.
+        const auto add = [&](std::string_view piece) {
+            if (!written && !first && !piece.empty())
+                line += ' ';
+            line += piece;
+            first = first && piece.empty();
+        };
         while (!formula.empty()) {
-            Piece piece;
             size_t length = 0;
             if (formula[0] >= '0' && formula[0] <= '9') {
                 while (length < formula.size() && formula[length] >= '0' && formula[length] <= '9')
                     ++length;
-                piece.spoken = formula.substr(0, length);
-            } else if ((piece.quantity = SymbolAt(formula))) {
-                length = piece.quantity->written.symbol.size();
-                piece.spoken = piece.quantity->spoken.symbol;
+                add(formula.substr(0, length));
+            } else if (const Quantity* quantity = SymbolAt(formula)) {
+                length = quantity->written.symbol.size();
+                if (numbers) {
+                    const std::string number = NumberText(ValueOf(*numbers, quantity->field));
+                    add(written ? number : SpokenNumber(number));
+                } else {
+                    add(written ? quantity->written.symbol : quantity->spoken.symbol);
+                }
             } else {
                 for (const Sign& sign : kSigns) {
-                    if (formula.starts_with(sign.written)) {
-                        length = sign.written.size();
-                        piece.spoken = sign.spoken;
-                    }
+                    if (!GoesOnWith(formula, sign.written))
+                        continue;
+                    length = sign.written.size();
+                    if (written)
+                        add(sign.written);
+                    else if (numbers && sign.written == kTimes)
+                        add("times");
+                    else
+                        add(sign.spoken);
                 }
             }
             if (length == 0)
                 throw std::logic_error("a worked formula holds an unknown sign");
-            piece.written = formula.substr(0, length);
-            pieces.push_back(std::move(piece));
             formula.remove_prefix(length);
         }
-        return pieces;
-    }
-
-    // The formula with each given quantity's symbol replaced by the text of
-    // its field; between numbers a product is said.
-    std::vector<Piece> WithNumbers(std::vector<Piece> pieces, const TQuestion& question)
-    {
-        for (Piece& piece : pieces) {
-            if (piece.quantity) {
-                piece.written = NumberText(ValueOf(question, piece.quantity->field));
-                piece.spoken = SpokenNumber(piece.written);
-                piece.quantity = nullptr;
-            } else if (piece.written == kTimes) {
-                piece.spoken = "times";
-            }
-        }
-        return pieces;
-    }
-
-    // One side of an equals sign in the worked line.
-    struct Step {
-        std::string written, spoken;
-    };
-
-    Step StepOf(const std::vector<Piece>& pieces)
-    {
-        Step step;
-        for (const Piece& piece : pieces) {
-            step.written += piece.written;
-            if (!piece.spoken.empty())
-                step.spoken += (step.spoken.empty() ? "" : " ") + piece.spoken;
-        }
-        return step;
     }
 
     // The worked line of an answered field, from the quantity's symbol to its
     // two-decimal value; none for a given field, the mass and the evaluation line.
-    std::vector<Step> Steps(const TQuestion& question, Field field)
+    std::string Line(const TQuestion& question, Field field, Form form)
     {
         for (const Formulas& formulas : kFormulas) {
             if (formulas.field != field)
@@ -174,42 +157,44 @@ namespace {
                 : formulas.withCircumference;
             const char* formula = byRotation.With(GivenRotationField(question));
             if (!formula)
-                return {};
+                return "";
+            const bool written = form == Form::Written;
+            const std::string_view equals = written ? " = " : " equals ";
             const Quantity& quantity = *QuantityOf(field);
-            std::vector<Step> steps { { std::string(quantity.written.symbol),
-                std::string(quantity.spoken.symbol) } };
-            if (formulas.step && std::string_view(formulas.step) != formula)
-                steps.push_back(StepOf(Pieces(formulas.step)));
-            const std::vector<Piece> pieces = Pieces(formula);
-            steps.push_back(StepOf(pieces));
-            steps.push_back(StepOf(WithNumbers(pieces, question)));
+            // Room for the longest line, about 90 bytes written and 210 spoken, at
+            // once rather than growing it piece by piece.
+            std::string line;
+            line.reserve(256);
+            line += written ? quantity.written.symbol : quantity.spoken.symbol;
+            if (formulas.step && std::string_view(formulas.step) != formula) {
+                line += equals;
+                AppendFormula(line, formulas.step, form, nullptr);
+            }
+            line += equals;
+            AppendFormula(line, formula, form, nullptr);
+            line += equals;
+            AppendFormula(line, formula, form, &question);
+            line += equals;
             const std::string value = RFormat(ValueOf(question, field), 2);
-            steps.push_back(
-                { value + " " + std::string(quantity.written.unit), SpokenValue(field, value) });
-            return steps;
+            if (written)
+                line.append(value).append(" ").append(quantity.written.unit);
+            else
+                line += SpokenValue(field, value);
+            return line;
         }
-        return {};
-    }
-
-    std::string Joined(
-        const std::vector<Step>& steps, std::string Step::*form, std::string_view equals)
-    {
-        std::string line;
-        for (const Step& step : steps)
-            line += (line.empty() ? "" : std::string(equals)) + step.*form;
-        return line;
+        return "";
     }
 
 } // namespace
 
 std::string WorkedSolution(const TQuestion& question, Field field)
 {
-    return Joined(Steps(question, field), &Step::written, " = ");
+    return Line(question, field, Form::Written);
 }
 
 std::string SpokenWorkedSolution(const TQuestion& question, Field field)
 {
-    return Joined(Steps(question, field), &Step::spoken, " equals ");
+    return Line(question, field, Form::Spoken);
 }
 
 } // namespace tavrano
