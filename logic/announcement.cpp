@@ -25,7 +25,7 @@ namespace {
 
     std::string Questions(int32_t count)
     {
-        return IntegerText(count) + (count == 1 ? " question" : " questions");
+        return IntegerText(count) + " questions";
     }
 
 } // namespace

@@ -31,8 +31,8 @@ std::string VerdictAnnouncement(int32_t question, int32_t questions, bool right)
 
 // What the Number of questions dialog did to the option for the next exercise.
 enum class QuestionCountChoice {
-    Stored, // OK on a count of at least the least
-    RaisedToLeast, // OK on a smaller count
+    Stored, // OK on a count of 5 or more
+    RaisedToLeast, // OK on a smaller count, which becomes 5
     Kept, // Cancel, Escape, or OK on an empty entry
 };
 

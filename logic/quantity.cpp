@@ -15,6 +15,7 @@ Field GivenCircleField(const TQuestion& question)
 
 Field GivenRotationField(const TQuestion& question)
 {
+    // 0 the period, 1 the frequency, 2 the angular velocity, 3 the tangential velocity.
     static constexpr std::array kBySelector {
         Field::edPeriod,
         Field::edFrequency,
