@@ -67,7 +67,7 @@ void TfMain::ScaleToScreen()
     const QScreen* screen = this->screen();
     const double ratio = screen->devicePixelRatio();
     const double scale = tavrano::DesignScale(
-        tavrano::ScreenPpi(screen), tavrano::DesignNumber(*this, "designTimePpi"), ratio);
+        screen->logicalDotsPerInch(), tavrano::DesignNumber(*this, "designTimePpi"));
 
     QFont windowFont = ui_->centralwidget->font();
     windowFont.setPixelSize(tavrano::Scaled(tavrano::DesignNumber(*this, "fontHeight"), scale));
