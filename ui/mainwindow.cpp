@@ -18,6 +18,7 @@
 #include "restingcaret.h"
 #include "spokenlabels.h"
 #include "utf8text.h"
+#include "windowplace.h"
 
 #include <QEvent>
 #include <QScreen>
@@ -79,10 +80,12 @@ void TfMain::ScaleToScreen()
     tavrano::FitLabelTexts(ui_->centralwidget, clientWidth);
 
     resize(clientWidth, tavrano::Scaled(client.height(), scale) + ui_->mMenu->sizeHint().height());
-    // The place is in screen pixels and is not scaled.
+    // The place is in screen pixels and is not scaled; on a screen too small
+    // for it the window moves only as far as it must.
     const QPoint place = tavrano::DesignPoint(*this, "designedPlace");
-    move(static_cast<int>(std::lround(place.x() / ratio)),
-        static_cast<int>(std::lround(place.y() / ratio)));
+    tavrano::PlaceWindow(this,
+        QPoint(static_cast<int>(std::lround(place.x() / ratio)),
+            static_cast<int>(std::lround(place.y() / ratio))));
 }
 
 void TfMain::FollowTheme()
