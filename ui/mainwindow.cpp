@@ -7,6 +7,7 @@
 #include "accessiblelineedit.h"
 #include "announcer.h"
 #include "boxes.h"
+#include "cuttextmark.h"
 #include "designproperty.h"
 #include "designscale.h"
 #include "eventguard.h"
@@ -40,8 +41,10 @@ TfMain::TfMain(uint32_t seed, QWidget* parent)
     edits_ = { ui_->edRadius, ui_->edCircumference, ui_->edVelocityA, ui_->edVelocityT,
         ui_->edPeriod, ui_->edFrequency, ui_->edMass, ui_->edAcceleration, ui_->edForceC,
         ui_->edEnergy, ui_->edEval };
-    for (QLineEdit* edit : edits_)
+    for (QLineEdit* edit : edits_) {
         tavrano::ShowToolTipOnFocus(edit);
+        tavrano::MarkCutText(edit);
+    }
 
     // A title bar with the system menu, minimize and close, but no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
