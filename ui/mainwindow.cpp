@@ -15,6 +15,7 @@
 #include "focusfirst.h"
 #include "focustooltip.h"
 #include "labelfit.h"
+#include "labelrefit.h"
 #include "localeformat.h"
 #include "restingcaret.h"
 #include "spokenlabels.h"
@@ -81,6 +82,7 @@ void TfMain::ScaleToScreen()
     const QSize client = tavrano::DesignSize(*this, "clientSize");
     const int clientWidth = tavrano::Scaled(client.width(), scale);
     tavrano::FitLabelTexts(ui_->centralwidget, clientWidth);
+    tavrano::RefitOnChanges(this, ui_->centralwidget, clientWidth);
 
     resize(clientWidth, tavrano::Scaled(client.height(), scale) + ui_->mMenu->sizeHint().height());
     // The place is in screen pixels and is not scaled; on a screen too small
