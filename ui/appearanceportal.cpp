@@ -38,7 +38,11 @@ AppearancePortal::AppearancePortal(QObject* parent)
     if (!bus.isConnected())
         return;
     // Listening first, so that no change between the reading and the
-    // listening is lost. Qt's D-Bus module connects signals by signature only.
+    // listening is lost. Qt's D-Bus module connects signals by signature only,
+    // and finds the slot's argument types by their names, which a type has
+    // only once it is in use: without this the first connection of a run
+    // fails (Qt 6.4).
+    qRegisterMetaType<QDBusVariant>();
     bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
         SLOT(OnSettingChanged(QString, QString, QDBusVariant)));
 
