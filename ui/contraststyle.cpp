@@ -17,6 +17,16 @@ namespace {
     // rounds their corners so much; the boundary keeps that shape and hue.
     constexpr int kFusionOutlineDarker = 140;
     constexpr double kCornerRadius = 2;
+    // Fusion shades the row just inside an edit's top frame with black at
+    // this opacity; the ring covers that row too.
+    constexpr int kFusionTopShadowAlpha = 18;
+
+    QColor Shaded(const QColor& color)
+    {
+        const double keep = 1 - kFusionTopShadowAlpha / 255.0;
+        return QColor(
+            qRound(color.red() * keep), qRound(color.green() * keep), qRound(color.blue() * keep));
+    }
 
     QString Key(const char* what, std::initializer_list<QColor> colors)
     {
@@ -53,14 +63,15 @@ QColor ContrastStyle::RingColor(const QPalette& palette, const QColor& inside) c
     const QString key = Key("ring", { window, boundary, inside, highlight });
     if (const auto found = colors_.constFind(key); found != colors_.cend())
         return *found;
-    QColor ring = StandingOut(highlight, { boundary, inside, window }, kBoundaryContrast);
+    const QColor shaded = Shaded(inside);
+    QColor ring = StandingOut(highlight, { boundary, inside, shaded, window }, kBoundaryContrast);
     // The ring lies between the boundary and the inside and touches no
-    // window: where no colour stands out from all three (a light field on a
-    // dark window), those two are what it must stand out from.
+    // window: where no colour stands out from all of them (a light field on a
+    // dark window), the boundary and the inside are what it must stand out from.
     if (std::min({ ContrastRatio(ring, boundary), ContrastRatio(ring, inside),
-            ContrastRatio(ring, window) })
+            ContrastRatio(ring, shaded), ContrastRatio(ring, window) })
         < kBoundaryContrast)
-        ring = StandingOut(highlight, { boundary, inside }, kBoundaryContrast);
+        ring = StandingOut(highlight, { boundary, inside, shaded }, kBoundaryContrast);
     return colors_[key] = ring;
 }
 
