@@ -42,10 +42,12 @@ namespace {
         QWidget* tip = ShownToolTip();
         if (!tip)
             return;
+        // A window's place is its frame's, where the platform draws one.
         const QRect screen = widget->screen()->availableGeometry();
+        const int height = tip->frameGeometry().height();
         QPoint place(tip->x(), field.bottom() + 1 + kGap);
-        if (place.y() + tip->height() > screen.bottom() + 1)
-            place.setY(field.top() - kGap - tip->height());
+        if (place.y() + height > screen.bottom() + 1)
+            place.setY(field.top() - kGap - height);
         tip->move(place);
     }
 
