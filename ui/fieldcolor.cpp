@@ -20,15 +20,16 @@ namespace {
     constexpr char kBackground[] = "background";
 
     // Under high contrast, a given value and a wrong one keep their cream and
-    // red, deep enough or light enough to carry their text at 7:1: on a light
-    // window a strong cream and a dark red, on a dark one a dark cream and a
-    // light red.
+    // red, and the window's polarity: light on a light window, dark on a dark
+    // one, so that their text reads at 7:1 in the window's own text colour and
+    // the focus ring finds a colour that stands out from the field, its
+    // boundary and the window alike.
     QColor HighContrastBackground(TColor color, Polarity polarity)
     {
         const bool dark = polarity == Polarity::LightOnDark;
         if (color == clCream)
             return dark ? QColor(0x4a, 0x3c, 0x00) : QColor(0xff, 0xf0, 0xb3);
-        return dark ? QColor(0xff, 0x80, 0x80) : QColor(0xb0, 0x00, 0x00);
+        return dark ? QColor(0x8b, 0x00, 0x00) : QColor(0xff, 0xb0, 0xb0);
     }
 
 } // namespace

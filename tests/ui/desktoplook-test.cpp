@@ -106,8 +106,16 @@ void DesktopLookTest::themes()
         QVERIFY(!backgrounds.contains(base));
         backgrounds << base;
     }
-    // Given on a light desktop stays light, wrong stays red.
-    QVERIFY(backgrounds[2].red() > backgrounds[2].green() + 100);
+    // The given value stays a cream and the wrong one a red, in the window's
+    // polarity.
+    const QColor cream = backgrounds[1];
+    const QColor red = backgrounds[2];
+    QVERIFY(cream.red() >= cream.green() && cream.green() > cream.blue());
+    QVERIFY(red.red() > red.green() + 60 && red.red() > red.blue() + 60);
+    if (high) {
+        for (const QColor& background : { cream, red })
+            QCOMPARE(wcag::Luminance(background) < 0.5, dark);
+    }
 
     const QPalette palette = QApplication::palette();
     QVERIFY(
