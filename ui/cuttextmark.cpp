@@ -9,8 +9,6 @@
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 namespace tavrano {
 
@@ -42,43 +40,53 @@ namespace {
         }
 
     private:
-        // Where the text area lies, as the edit lays its text out.
-        QRect TextArea() const
-        {
-            QStyleOptionFrame option;
-            option.initFrom(edit_);
-            option.rect = edit_->contentsRect();
-            option.lineWidth = edit_->hasFrame()
-                ? edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit_)
-                : 0;
-            return edit_->style()
-                ->subElementRect(QStyle::SE_LineEditContents, &option, edit_)
-                .marginsRemoved(edit_->textMargins());
-        }
-
         void Paint() const
         {
             // The edit keeps the cursor in view: resting at the start, as
-            // the window leaves it, the text is cut at its end; at the end,
-            // at its start; anywhere else, maybe at both.
+            // the window leaves it, the text shows from its start and is cut
+            // at its end; with the cursor at the end, the other way round.
+            // The window never leaves it anywhere else.
+            const QString text = edit_->text();
             const int cursor = edit_->cursorPosition();
-            const bool cutAtStart = cursor > 0;
-            const bool cutAtEnd = cursor < edit_->text().size();
-
-            const QRect area = TextArea();
-            const int width
-                = qCeil(QFontMetricsF(edit_->font()).horizontalAdvance(kEllipsis)) + kMarkPadding;
+            // The line's height as the edit centres the text in it, so that
+            // the mark leaves the frame's shading alone.
+            QRect line = EditTextLine(edit_);
+            const int height = edit_->fontMetrics().height();
+            line = QRect(
+                line.left(), line.top() + (line.height() - height + 1) / 2, line.width(), height);
+            const QRect area = line.adjusted(-kLineEditMargin, 0, kLineEditMargin, 0);
+            const QFontMetricsF metrics(edit_->font());
+            const double mark = metrics.horizontalAdvance(kEllipsis) + kMarkPadding;
             QPainter painter(edit_);
             painter.setFont(edit_->font());
             painter.setPen(edit_->palette().color(QPalette::Text));
             const QColor base = edit_->palette().color(QPalette::Base);
-            for (const bool atStart : { true, false }) {
-                if (atStart ? !cutAtStart : !cutAtEnd)
-                    continue;
-                const int left = atStart ? area.left() : area.right() + 1 - width;
-                const QRect mark(left, area.top(), width, area.height());
-                painter.fillRect(mark, base);
-                painter.drawText(mark, Qt::AlignCenter, kEllipsis);
+
+            if (cursor == 0) {
+                // From the last whole character that leaves room for the mark.
+                int shown = 0;
+                while (shown < text.size()
+                    && line.left() + metrics.horizontalAdvance(text.left(shown + 1)) + mark
+                        <= area.right() + 1)
+                    ++shown;
+                const int left = line.left() + qFloor(metrics.horizontalAdvance(text.left(shown)));
+                const QRect box(left, area.top(), area.right() + 1 - left, area.height());
+                painter.fillRect(box, base);
+                painter.drawText(box.adjusted(kMarkPadding / 2, 0, 0, 0),
+                    Qt::AlignLeft | Qt::AlignVCenter, kEllipsis);
+            }
+            if (cursor == text.size()) {
+                // Up to the first whole character that leaves room for it.
+                int from = text.size();
+                while (from > 0
+                    && line.right() - metrics.horizontalAdvance(text.mid(from - 1)) - mark
+                        >= area.left())
+                    --from;
+                const int right = line.right() - qFloor(metrics.horizontalAdvance(text.mid(from)));
+                const QRect box(area.left(), area.top(), right - area.left(), area.height());
+                painter.fillRect(box, base);
+                painter.drawText(box.adjusted(0, 0, -kMarkPadding / 2, 0),
+                    Qt::AlignRight | Qt::AlignVCenter, kEllipsis);
             }
         }
 

@@ -10,7 +10,8 @@ namespace tavrano {
 // From now on, a text that the edit cannot show whole, not even narrowed as
 // far as it goes, shows an ellipsis where it is cut while the edit has no
 // keyboard focus, so that the part that shows never reads as the whole
-// number. With the focus the pupil moves through the text with the cursor.
+// number: after the last whole character that leaves room for it. With the
+// focus the pupil moves through the text with the cursor.
 // The text itself is never changed.
 void MarkCutText(QLineEdit* edit);
 

@@ -16,10 +16,6 @@ namespace tavrano {
 
 namespace {
 
-    // QLineEdit lays its text out between the style's contents rectangle,
-    // less the edit's text margins, and a margin of this many pixels on each
-    // side (QLineEditPrivate::horizontalMargin, 2 in Qt 6.4 and 6.8).
-    constexpr int kLineEditMargin = 2;
     // It shows the text whole while the text's width, rounded, and one pixel
     // for the cursor fit that room; a right-aligned text is then drawn one
     // pixel further left again, which takes that pixel from the margin on the
@@ -119,7 +115,7 @@ void FitLabelTexts(QWidget* contentArea, int contentWidth)
     }
 }
 
-int EditTextRoom(const QLineEdit* edit)
+QRect EditTextLine(const QLineEdit* edit)
 {
     QStyleOptionFrame option;
     option.initFrom(edit);
@@ -127,13 +123,17 @@ int EditTextRoom(const QLineEdit* edit)
     option.lineWidth = edit->hasFrame()
         ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
         : 0;
-    const QRect contents
-        = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    const QMargins margins = edit->textMargins();
+    return edit->style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+        .marginsRemoved(edit->textMargins())
+        .adjusted(kLineEditMargin, 0, -kLineEditMargin, 0);
+}
+
+int EditTextRoom(const QLineEdit* edit)
+{
     const bool right
         = QStyle::visualAlignment(edit->layoutDirection(), edit->alignment()) & Qt::AlignRight;
-    return contents.width() - margins.left() - margins.right() - 2 * kLineEditMargin
-        - kLineEditCursor - (right ? kLineEditRightAlignedShift : 0);
+    return EditTextLine(edit).width() - kLineEditCursor - (right ? kLineEditRightAlignedShift : 0);
 }
 
 bool EditShowsWhole(const QLineEdit* edit)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 
 class QLabel;
 class QLineEdit;
@@ -36,6 +37,16 @@ QFont FittingFont(QFont font, const QString& text, int room);
 // again, it starts from the boxes and fonts the labels had before the first
 // call, so that a label fits a new font as it would have at the start.
 void FitLabelTexts(QWidget* contentArea, int contentWidth);
+
+// QLineEdit lays its text out between the style's contents rectangle, less
+// the edit's text margins, and a margin of this many pixels on each side
+// (QLineEditPrivate::horizontalMargin, 2 in Qt 6.4 and 6.8).
+inline constexpr int kLineEditMargin = 2;
+
+// The line within those margins on which the edit lays its text out, in the
+// edit's coordinates; a text that starts there, or ends a pixel before its
+// end, shows from its start or to its end.
+QRect EditTextLine(const QLineEdit* edit);
 
 // The widest text, in whole pixels, that an edit shows whole within its
 // normal margins: neither scrolled nor running into the margin on either side.
