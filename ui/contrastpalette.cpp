@@ -9,21 +9,26 @@
 
 namespace tavrano {
 
+namespace {
+
+    // Black on #c9c9c9, white on #262626: a window as pale or as deep as that.
+    constexpr double kNearBlackOnWhite = 15.0;
+
+} // namespace
+
 bool IsHighContrast(const QPalette& palette)
 {
-    const std::pair<QPalette::ColorRole, QPalette::ColorRole> texts[] = {
-        { QPalette::WindowText, QPalette::Window },
-        { QPalette::Text, QPalette::Base },
-        { QPalette::ButtonText, QPalette::Button },
-        { QPalette::HighlightedText, QPalette::Highlight },
+    auto contrast = [&palette](QPalette::ColorRole text, QPalette::ColorRole background) {
+        return ContrastRatio(
+            palette.color(QPalette::Active, text), palette.color(QPalette::Active, background));
     };
-    for (const auto& [text, background] : texts) {
-        if (ContrastRatio(
-                palette.color(QPalette::Active, text), palette.color(QPalette::Active, background))
-            < kHighContrastText)
-            return false;
-    }
-    return true;
+    // Text next to black on white, or white on black, which an ordinary dark
+    // theme's grey window does not reach; buttons and the selection at 7:1,
+    // which ordinary themes' white on a mid blue does not reach.
+    return contrast(QPalette::WindowText, QPalette::Window) >= kNearBlackOnWhite
+        && contrast(QPalette::Text, QPalette::Base) >= kNearBlackOnWhite
+        && contrast(QPalette::ButtonText, QPalette::Button) >= kHighContrastText
+        && contrast(QPalette::HighlightedText, QPalette::Highlight) >= kHighContrastText;
 }
 
 Polarity PolarityOf(const QPalette& palette)

@@ -10,8 +10,10 @@ namespace tavrano {
 enum class Polarity { DarkOnLight, LightOnDark };
 
 // Whether a palette is itself drawn for high contrast, as a desktop's
-// high-contrast colour scheme is: every text, the selected one too, at least
-// 7:1 against its background. Ordinary themes select in white on a mid blue.
+// high-contrast colour scheme is: its window's and fields' text next to
+// black on white or white on black, and its buttons' and the selected text
+// at least 7:1. Ordinary dark themes have a grey window, ordinary themes
+// select in white on a mid blue.
 bool IsHighContrast(const QPalette& palette);
 
 // Whether the palette's window is dark, as under a dark theme.

@@ -27,6 +27,8 @@ void ContrastPaletteTest::isHighContrast_data()
     QTest::addColumn<bool>("high");
     QTest::newRow("Qt's light") << sample::Light() << false;
     QTest::newRow("Adwaita dark") << sample::Dark() << false;
+    // White on grey and on a deep blue: every text at 7:1, yet an ordinary theme.
+    QTest::newRow("Adwaita dark through Qt 6.8") << sample::DarkDeepHighlight() << false;
     QTest::newRow("GTK high contrast through Qt 6.8") << sample::GtkHighContrast() << false;
     QTest::newRow("KDE high contrast") << sample::KdeHighContrast() << true;
     QTest::newRow("the program's own, light")
