@@ -41,7 +41,7 @@ AppearancePortal::AppearancePortal(QObject* parent)
     // listening is lost. Qt's D-Bus module connects signals by signature only,
     // and finds the slot's argument types by their names, which a type has
     // only once it is in use: without this the first connection of a run
-    // fails (Qt 6.4).
+    // fails in Qt 6.4 (appearanceportal-test); Qt 6.8 finds it without.
     qRegisterMetaType<QDBusVariant>();
     bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
         SLOT(OnSettingChanged(QString, QString, QDBusVariant)));
