@@ -76,8 +76,8 @@ QFont FittingFont(QFont font, const QString& text, int room)
     // The natural width is measured with the font every other control draws
     // with, so that no second font is loaded for it.
     font.setStretch(QFont::AnyStretch);
-    const int natural = RoundedWidth(font, text);
-    if (room <= 0 || natural <= room)
+    const double natural = QFontMetricsF(font).horizontalAdvance(text);
+    if (room <= 0 || qRound(natural) <= room)
         return font;
     // The width does not shrink in exact proportion to the stretch: hinting
     // rounds each glyph, and where the desktop has a condensed face (DejaVu
@@ -85,7 +85,8 @@ QFont FittingFont(QFont font, const QString& text, int room)
     // guess the stretch moves in single steps to the widest that fits, either
     // way. Every stretch tried loads a font of its own, which start-up pays
     // for; the guess keeps that to a step or two.
-    int stretch = std::clamp(100 * room / natural, kNarrowestStretch, 99);
+    int stretch
+        = std::clamp(static_cast<int>(std::floor(100 * room / natural)), kNarrowestStretch, 99);
     while (stretch > kNarrowestStretch && !Fits(font, stretch, text, room))
         --stretch;
     while (stretch < 99 && Fits(font, stretch + 1, text, room))
