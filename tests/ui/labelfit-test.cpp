@@ -121,22 +121,6 @@ bool ShownWholeAt(QLineEdit* edit, int stretch)
     return whole;
 }
 
-// How far right the label may reach: to the gap before the nearest control
-// to its right in its row, or to the content area's edge.
-int RightLimit(const QLabel* label)
-{
-    const QWidget* contentArea = label->parentWidget();
-    int limit = contentArea->width();
-    for (const QWidget* other : contentArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const QRect place = other->geometry();
-        const QRect box = label->geometry();
-        if (other != label && place.top() <= box.bottom() && box.top() <= place.bottom()
-            && place.left() > box.left())
-            limit = std::min(limit, place.left() - tavrano::kLabelGap);
-    }
-    return limit;
-}
-
 // The nearest control to the label's right in its row, if any.
 const QWidget* RightNeighbour(const QLabel* label)
 {
@@ -150,6 +134,14 @@ const QWidget* RightNeighbour(const QLabel* label)
             nearest = other;
     }
     return nearest;
+}
+
+// How far right the label may reach: to the gap before the nearest control
+// to its right in its row, or to the content area's edge.
+int RightLimit(const QLabel* label)
+{
+    const QWidget* neighbour = RightNeighbour(label);
+    return neighbour ? neighbour->x() - tavrano::kLabelGap : label->parentWidget()->width();
 }
 
 // What a label's geometry and font come to, for comparing two windows.
