@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <optional>
+
 namespace tavrano {
 
 namespace {
@@ -26,7 +28,6 @@ namespace {
         explicit DesktopLook(QObject* parent)
             : QObject(parent)
             , portal_(new AppearancePortal(this))
-            , themeToolTips_(QToolTip::palette())
         {
             // The style the desktop or the user (-style) chose, made plain.
             QApplication::setStyle(
@@ -57,30 +58,38 @@ namespace {
             if (applied_)
                 QApplication::setPalette(QPalette());
             const QPalette platform = QApplication::palette();
-
             ContrastSettings settings = portal_->Settings();
             if (qEnvironmentVariableIsSet("GTK_THEME"))
                 settings.gtkTheme = qEnvironmentVariable("GTK_THEME");
             const Contrast contrast = ContrastAskedFor(settings, platform);
 
             highContrast = contrast != Contrast::Theme;
-            QPalette palette = platform;
-            if (contrast == Contrast::High || contrast == Contrast::HighInverse)
-                palette = HighContrastPalette(contrast == Contrast::HighInverse
-                        ? Polarity::LightOnDark
-                        : Polarity::DarkOnLight);
+            // The program's own high-contrast palette, or the platform's as it
+            // is, with nothing set on it but the selection.
+            const bool own = contrast == Contrast::High || contrast == Contrast::HighInverse;
+            QPalette palette = own
+                ? HighContrastPalette(contrast == Contrast::HighInverse ? Polarity::LightOnDark
+                                                                        : Polarity::DarkOnLight)
+                : QPalette();
             const QPalette selection = ReadableSelection(palette, TextContrastInUse());
-            if (contrast == Contrast::Theme || contrast == Contrast::HighFromPalette)
-                palette = QPalette();
             palette.setColor(QPalette::Highlight, selection.color(QPalette::Highlight));
             palette.setColor(QPalette::HighlightedText, selection.color(QPalette::HighlightedText));
             QApplication::setPalette(palette);
-            QToolTip::setPalette(highContrast ? palette : themeToolTips_);
+            // Qt gives tooltips the theme's own palette, again at every change
+            // of theme; under high contrast they take the window's.
+            if (highContrast) {
+                if (!themeToolTips_)
+                    themeToolTips_ = QToolTip::palette();
+                QToolTip::setPalette(palette);
+            } else if (themeToolTips_) {
+                QToolTip::setPalette(*themeToolTips_);
+                themeToolTips_.reset();
+            }
             applied_ = true;
         }
 
         AppearancePortal* portal_;
-        const QPalette themeToolTips_;
+        std::optional<QPalette> themeToolTips_;
         bool applied_ = false;
         bool pending_ = false;
     };
