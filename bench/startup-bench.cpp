@@ -274,8 +274,10 @@ struct Series {
 // output file.
 double CallgrindTotal(const std::string& file)
 {
-    std::unique_ptr<FILE, decltype(&std::fclose)> counts(
-        std::fopen(file.c_str(), "r"), &std::fclose);
+    struct Close {
+        void operator()(FILE* opened) const { std::fclose(opened); }
+    };
+    const std::unique_ptr<FILE, Close> counts(std::fopen(file.c_str(), "r"));
     if (!counts)
         throw std::runtime_error("callgrind wrote no " + file);
     char line[512];
