@@ -64,7 +64,7 @@ void ContrastStyleTest::initTestCase()
     layout->addWidget(edit_);
     layout->addWidget(button_);
     window_.show();
-    QApplication::setActiveWindow(&window_);
+    window_.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window_));
 }
 
