@@ -5,8 +5,11 @@
 # Runs a widget test on an Xvfb server of its own whose desktop density, the
 # X resource Xft.dpi, is the one given, in Qt's GTK theme: light (Adwaita),
 # dark (Adwaita:dark), highcontrast (HighContrast) or inverse
-# (HighContrastInverse). REAL_SCREEN_SIZE gives the screen's size, and
-# REAL_SCREEN_WM a window manager to start on it, which frames the windows.
+# (HighContrastInverse); or kdehighcontrast, Qt's KDE theme with a colour
+# scheme of white and yellow on black in a home folder of its own. The test
+# finds the theme's name in REAL_SCREEN_THEME. REAL_SCREEN_SIZE gives the
+# screen's size, and REAL_SCREEN_WM a window manager to start on it, which
+# frames the windows.
 # usage: realscreen-run.sh scripts/xvfb.sh PPI THEME TEST [ARGUMENT...]
 set -eu
 . "$1"
@@ -14,8 +17,10 @@ ppi=$2
 theme=$3
 shift 3
 wm_pid=
+home=
 stop() {
     [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+    [ -n "$home" ] && rm -rf "$home"
     xvfb_stop
 }
 trap stop EXIT INT TERM
@@ -31,11 +36,23 @@ if [ -n "${REAL_SCREEN_WM:-}" ]; then
         sleep 0.05
     done
 fi
-export QT_QPA_PLATFORMTHEME=gtk3 SCREEN_PPI="$ppi"
+export QT_QPA_PLATFORMTHEME=gtk3 SCREEN_PPI="$ppi" REAL_SCREEN_THEME="$theme"
 case "$theme" in
     dark) export GTK_THEME=Adwaita:dark ;;
     highcontrast) export GTK_THEME=HighContrast ;;
     inverse) export GTK_THEME=HighContrastInverse ;;
+    kdehighcontrast)
+        unset GTK_THEME
+        home=$(mktemp -d)
+        mkdir "$home/.config"
+        for group in Window View Button Tooltip; do
+            printf '[Colors:%s]\nBackgroundNormal=0,0,0\nForegroundNormal=255,255,255\n' "$group"
+        done >"$home/.config/kdeglobals"
+        printf '[Colors:Selection]\nBackgroundNormal=255,208,0\nForegroundNormal=0,0,0\n' \
+            >>"$home/.config/kdeglobals"
+        export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CURRENT_DESKTOP=KDE \
+            KDE_SESSION_VERSION=5 KDE_FULL_SESSION=true QT_QPA_PLATFORMTHEME=kde
+        ;;
     *) export GTK_THEME=Adwaita ;;
 esac
 "$@"

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tavrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What only the drawn pixels show, on a real X server in a real GTK theme:
-// realscreen-run.sh names the theme in GTK_THEME and the density in
-// SCREEN_PPI. Contrast is judged by WCAG's formula written out in wcag.h.
+// What only the drawn pixels show, on a real X server in a real desktop theme:
+// realscreen-run.sh sets the theme up, names it in REAL_SCREEN_THEME and the
+// density in SCREEN_PPI. Contrast is judged by WCAG's formula written out in
+// wcag.h.
 
 #include "desktoplook.h"
 #include "fieldcolor.h"
@@ -26,16 +27,18 @@ namespace {
 constexpr uint32_t kSeed = 20240611;
 const QPoint kDesignedPlace(177, 195);
 
-// What the desktop's theme asks for, as the test reads it for itself.
+// What the desktop's theme asks for, as the test knows it from the theme's
+// name that realscreen-run.sh gives.
 bool HighContrastTheme()
 {
-    return qEnvironmentVariable("GTK_THEME").startsWith(u"HighContrast"_s);
+    const QString theme = qEnvironmentVariable("REAL_SCREEN_THEME");
+    return theme == u"highcontrast"_s || theme == u"inverse"_s || theme == u"kdehighcontrast"_s;
 }
 
 bool DarkTheme()
 {
-    const QString theme = qEnvironmentVariable("GTK_THEME");
-    return theme.endsWith(u":dark"_s) || theme == u"HighContrastInverse"_s;
+    const QString theme = qEnvironmentVariable("REAL_SCREEN_THEME");
+    return theme == u"dark"_s || theme == u"inverse"_s || theme == u"kdehighcontrast"_s;
 }
 
 double TextContrast()
