@@ -16,7 +16,7 @@ BUILD_PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev \
                   qt6-base-dev libgl-dev fonts-dejavu-core libxcb1-dev libxcb-damage0-dev
 TEST_PACKAGES  := $(BUILD_PACKAGES) xvfb xauth x11-utils valgrind \
                   desktop-file-utils appstream dpkg-dev file lintian \
-                  qt6-gtk-platformtheme gnome-themes-extra
+                  qt6-gtk-platformtheme gnome-themes-extra dbus-daemon openbox
 FUZZ_PACKAGES  := clang libclang-rt-dev
 SCREENREADER_PACKAGES := orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng \
                   pulseaudio at-spi2-core dbus xvfb openbox xdotool python3-pyatspi \
@@ -75,14 +75,16 @@ package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
 # Start-up time and peak memory against a bare Qt window with the same
-# controls, both on an Xvfb server of their own.
+# controls, then the instructions of both under callgrind, on an Xvfb server
+# of their own.
 bench-startup: build
 	$(call install,xvfb)
 	scripts/bench-startup.sh $(BUILD_DIR)
 
-# The window at 96, 120 and 144 pixels per inch in a light and a dark theme,
-# at the start and with a wrong answer marked, on an Xvfb server of its own;
-# PNGs in $(BUILD_DIR)/screenshots.
+# The window at 96, 120 and 144 pixels per inch in a light, a dark and both
+# high-contrast themes, at the start, during a question, with wrong answers
+# marked and a marked field entered by Tab, and on a 1366x768 screen at 144,
+# on an Xvfb server of its own; PNGs in $(BUILD_DIR)/screenshots.
 screenshots: build
 	$(call install,xvfb x11-utils xdotool imagemagick openbox qt6-gtk-platformtheme gnome-themes-extra)
 	scripts/screenshots.sh $(BUILD_DIR)/app/tavrano $(BUILD_DIR)/screenshots

@@ -4,6 +4,7 @@
 #include "applicationicon.h"
 #include "bootclock.h"
 #include "designscale.h"
+#include "desktoplook.h"
 #include "localeformat.h"
 #include "mainwindow.h"
 
@@ -65,6 +66,7 @@ int main(int argc, char* argv[])
     // Lets the desktop match the window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("tavrano"));
     QApplication::setWindowIcon(tavrano::ApplicationIcon());
+    tavrano::FollowDesktopLook();
     tavrano::FollowSystemLocale();
 
     TfMain fMain(tavrano::MillisecondsSinceBoot());

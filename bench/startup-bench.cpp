@@ -6,6 +6,10 @@
 // its window being shown and painted, and the process's peak resident memory.
 // Prints the medians of both and their ratios.
 //
+// With --instructions, it runs both under Valgrind's callgrind instead, ends
+// each once its window is painted, and compares the instructions they ran
+// until then: a count that, unlike time, hardly changes from run to run.
+//
 // A window counts as painted once the server has seen it drawn (a damage
 // event, or a poll as a fallback) and its pixels are no longer all one
 // colour: a window that is merely mapped shows a uniform background.
@@ -40,6 +44,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kStartTimeout = std::chrono::seconds(30);
+// Under callgrind a program runs some fifty times slower.
+constexpr auto kCallgrindTimeout = std::chrono::seconds(300);
 constexpr int kPollMilliseconds = 5;
 
 struct Sample {
@@ -88,50 +94,59 @@ public:
     Observer(const Observer&) = delete;
     Observer& operator=(const Observer&) = delete;
 
-    Sample Measure(const std::string& program)
+    // Runs the command until its window is painted, then ends it with the
+    // signal: SIGKILL at once, or SIGTERM, on which callgrind writes its counts.
+    Sample Measure(const std::vector<std::string>& command, int endSignal = SIGKILL,
+        Clock::duration timeout = kStartTimeout)
     {
         windows_.clear();
         const Clock::time_point start = Clock::now();
-        const pid_t pid = Spawn(program);
+        const pid_t pid = Spawn(command);
         bool painted = false;
         while (!painted) {
-            if (Clock::now() - start > kStartTimeout) {
-                Reap(pid);
-                throw std::runtime_error(program + " showed no painted window in time");
+            if (Clock::now() - start > timeout) {
+                Reap(pid, SIGKILL);
+                throw std::runtime_error(command.back() + " showed no painted window in time");
             }
             if (waitpid(pid, nullptr, WNOHANG) == pid)
-                throw std::runtime_error(program + " ended before its window was painted");
+                throw std::runtime_error(command.back() + " ended before its window was painted");
             painted = AwaitPaint();
         }
         const double milliseconds
             = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        const double peakMib = Reap(pid) / 1024.0;
+        const double peakMib = Reap(pid, endSignal) / 1024.0;
         AwaitDestruction();
         return { milliseconds, peakMib };
     }
 
 private:
-    static pid_t Spawn(const std::string& program)
+    static pid_t Spawn(const std::vector<std::string>& command)
     {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        std::vector<char> path(program.begin(), program.end());
-        path.push_back('\0');
-        char* argv[] = { path.data(), nullptr };
+        std::vector<std::vector<char>> words;
+        std::vector<char*> argv;
+        for (const std::string& word : command) {
+            words.emplace_back(word.begin(), word.end());
+            words.back().push_back('\0');
+        }
+        for (std::vector<char>& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
         pid_t pid = 0;
-        const int failure = posix_spawn(&pid, path.data(), &actions, nullptr, argv, environ);
+        const int failure = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         if (failure)
-            throw std::runtime_error("cannot start " + program + ": " + std::strerror(failure));
+            throw std::runtime_error("cannot start " + command[0] + ": " + std::strerror(failure));
         return pid;
     }
 
     // Ends the process and returns its peak resident memory in KiB.
-    static long Reap(pid_t pid)
+    static long Reap(pid_t pid, int endSignal)
     {
-        kill(pid, SIGKILL);
+        kill(pid, endSignal);
         int status = 0;
         rusage usage {};
         wait4(pid, &status, 0, &usage);
@@ -255,29 +270,75 @@ struct Series {
     }
 };
 
-} // namespace
-
-int main(int argc, char* argv[])
+// The instructions that callgrind counted, from the "totals:" line of its
+// output file.
+double CallgrindTotal(const std::string& file)
 {
-    if (argc != 4 || std::atoi(argv[1]) < 1) {
-        std::fprintf(stderr, "usage: %s RUNS PROGRAM REFERENCE\n", argv[0]);
-        return 2;
+    struct Close {
+        void operator()(FILE* opened) const { std::fclose(opened); }
+    };
+    const std::unique_ptr<FILE, Close> counts(std::fopen(file.c_str(), "r"));
+    if (!counts)
+        throw std::runtime_error("callgrind wrote no " + file);
+    char line[512];
+    while (std::fgets(line, sizeof line, counts.get())) {
+        if (std::strncmp(line, "totals:", 7) == 0)
+            return std::strtod(line + 7, nullptr);
     }
-    const int runs = std::atoi(argv[1]);
-    Series program { argv[2], {}, {} };
-    Series reference { argv[3], {}, {} };
+    throw std::runtime_error(file + " holds no totals");
+}
 
+double Instructions(Observer& observer, const std::string& program, const std::string& file)
+{
+    observer.Measure({ "valgrind", "--tool=callgrind", "--callgrind-out-file=" + file, program },
+        SIGTERM, kCallgrindTimeout);
+    const double total = CallgrindTotal(file);
+    std::remove(file.c_str());
+    return total;
+}
+
+int CompareInstructions(int runs, const std::string& program, const std::string& reference)
+{
+    std::vector<double> programCounts;
+    std::vector<double> referenceCounts;
+    const std::string file = "/tmp/startup-bench." + std::to_string(getpid()) + ".callgrind";
+    try {
+        Observer observer;
+        for (int run = 0; run < runs; ++run) {
+            programCounts.push_back(Instructions(observer, program, file));
+            referenceCounts.push_back(Instructions(observer, reference, file));
+        }
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "startup-bench: %s\n", failure.what());
+        return 1;
+    }
+    const double programCount = Median(programCounts);
+    const double referenceCount = Median(referenceCounts);
+    std::printf("Instructions from start to the window shown and painted, under callgrind, "
+                "median of %d runs each:\n",
+        runs);
+    std::printf("  %-10s %9.1f M  %s\n", "program", programCount / 1e6, program.c_str());
+    std::printf("  %-10s %9.1f M  %s\n", "reference", referenceCount / 1e6, reference.c_str());
+    std::printf(
+        "  %-10s %9.3f      (goal: at most 1.10)\n", "ratio", programCount / referenceCount);
+    return 0;
+}
+
+int CompareTimes(int runs, const std::string& programPath, const std::string& referencePath)
+{
+    Series program { programPath, {}, {} };
+    Series reference { referencePath, {}, {} };
     try {
         Observer observer;
         // One run of each first fills the file and font caches for both.
-        observer.Measure(program.path);
-        observer.Measure(reference.path);
+        observer.Measure({ program.path });
+        observer.Measure({ reference.path });
         // Alternating which goes first cancels a slow drift of the machine.
         for (int run = 0; run < runs; ++run) {
             Series& first = run % 2 ? reference : program;
             Series& second = run % 2 ? program : reference;
-            first.Add(observer.Measure(first.path));
-            second.Add(observer.Measure(second.path));
+            first.Add(observer.Measure({ first.path }));
+            second.Add(observer.Measure({ second.path }));
         }
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "startup-bench: %s\n", failure.what());
@@ -297,4 +358,22 @@ int main(int argc, char* argv[])
     std::printf("  %-10s %9.3f %12.3f      (goal: at most 1.10)\n", "ratio",
         programTime / referenceTime, programMemory / referenceMemory);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const bool instructions = argc > 1 && std::strcmp(argv[1], "--instructions") == 0;
+    if (instructions) {
+        --argc;
+        ++argv;
+    }
+    if (argc != 4 || std::atoi(argv[1]) < 1) {
+        std::fprintf(stderr, "usage: startup-bench [--instructions] RUNS PROGRAM REFERENCE\n");
+        return 2;
+    }
+    const int runs = std::atoi(argv[1]);
+    return instructions ? CompareInstructions(runs, argv[2], argv[3])
+                        : CompareTimes(runs, argv[2], argv[3]);
 }

@@ -23,6 +23,14 @@ namespace {
             channel(from.blue(), to.blue()));
     }
 
+    double LeastContrast(const QColor& color, std::initializer_list<QColor> others)
+    {
+        double least = 21;
+        for (const QColor& other : others)
+            least = std::min(least, ContrastRatio(color, other));
+        return least;
+    }
+
 } // namespace
 
 double RelativeLuminance(const QColor& color)
@@ -39,22 +47,26 @@ double ContrastRatio(const QColor& a, const QColor& b)
     return (lighter + 0.05) / (darker + 0.05);
 }
 
-QColor ReadableOn(const QColor& background, const QColor& color)
+QColor StandingOut(const QColor& color, std::initializer_list<QColor> others, double ratio)
 {
-    if (ContrastRatio(background, color) >= kReadableContrast)
+    if (LeastContrast(color, others) >= ratio)
         return color;
-    const QColor white(255, 255, 255);
     const QColor black(0, 0, 0);
-    const QColor end
-        = ContrastRatio(background, white) >= ContrastRatio(background, black) ? white : black;
-    // A hundred shares are finer than the eye tells apart; the last one is
-    // the end colour itself, the most readable there is.
-    for (int percent = 1; percent < 100; ++percent) {
-        const QColor mixed = Mixed(color, end, percent / 100.0);
-        if (ContrastRatio(background, mixed) >= kReadableContrast)
-            return mixed;
+    const QColor white(255, 255, 255);
+    // A hundred shares are finer than the eye tells apart.
+    for (int percent = 1; percent <= 100; ++percent) {
+        for (const QColor& end : { black, white }) {
+            const QColor mixed = Mixed(color, end, percent / 100.0);
+            if (LeastContrast(mixed, others) >= ratio)
+                return mixed;
+        }
     }
-    return end;
+    return LeastContrast(black, others) >= LeastContrast(white, others) ? black : white;
+}
+
+QColor ReadableOn(const QColor& background, const QColor& color, double ratio)
+{
+    return StandingOut(color, { background }, ratio);
 }
 
 } // namespace tavrano

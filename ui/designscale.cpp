@@ -25,9 +25,9 @@ double ScreenPpi(const QScreen* screen)
     return screen->logicalDotsPerInch() * screen->devicePixelRatio();
 }
 
-double DesignScale(double screenPpi, double designPpi, double devicePixelRatio)
+double DesignScale(double logicalPpi, double designPpi)
 {
-    return screenPpi / designPpi / devicePixelRatio;
+    return logicalPpi / designPpi;
 }
 
 int Scaled(int designLength, double scale)

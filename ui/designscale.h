@@ -19,9 +19,10 @@ void UseWholeDevicePixelRatios();
 double ScreenPpi(const QScreen* screen);
 
 // The factor for Qt's logical pixels that makes a length drawn at designPpi
-// come out at its design value times screenPpi / designPpi in device pixels.
-// Qt multiplies by devicePixelRatio itself, so it is divided out here.
-double DesignScale(double screenPpi, double designPpi, double devicePixelRatio);
+// come out at its design value times the screen's density over designPpi in
+// device pixels: Qt's logical density over designPpi, since Qt itself
+// multiplies every logical pixel by its device pixel ratio.
+double DesignScale(double logicalPpi, double designPpi);
 
 // A design length at the scale, to the nearest whole pixel.
 int Scaled(int designLength, double scale);

@@ -4,6 +4,8 @@
 #include "fieldcolor.h"
 
 #include "contrast.h"
+#include "contrastpalette.h"
+#include "desktoplook.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,6 +18,19 @@ namespace {
 
     // The edit's background, kept on the edit for a later change of theme.
     constexpr char kBackground[] = "background";
+
+    // Under high contrast, a given value and a wrong one keep their cream and
+    // red, and the window's polarity: light on a light window, dark on a dark
+    // one, so that their text reads at 7:1 in the window's own text colour and
+    // the focus ring finds a colour that stands out from the field, its
+    // boundary and the window alike.
+    QColor HighContrastBackground(TColor color, Polarity polarity)
+    {
+        const bool dark = polarity == Polarity::LightOnDark;
+        if (color == clCream)
+            return dark ? QColor(0x4a, 0x3c, 0x00) : QColor(0xff, 0xf0, 0xb3);
+        return dark ? QColor(0x8b, 0x00, 0x00) : QColor(0xff, 0xb0, 0xb0);
+    }
 
 } // namespace
 
@@ -37,11 +52,20 @@ QString ColorDescription(TColor color)
     }
 }
 
+QColor FieldBackground(TColor color)
+{
+    if (HighContrastInUse())
+        return HighContrastBackground(color, PolarityOf(QApplication::palette()));
+    return ToQColor(color);
+}
+
 QColor TextColorOn(const QColor& background, const QColor& themeText)
 {
-    if (ContrastRatio(background, themeText) >= kReadableContrast)
+    if (ContrastRatio(background, themeText) >= TextContrastInUse())
         return themeText;
-    return QColor(0, 0, 0);
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    return ContrastRatio(background, black) >= ContrastRatio(background, white) ? black : white;
 }
 
 TColor EditBackground(const QLineEdit* edit)
@@ -59,7 +83,7 @@ void RepaintEdit(QLineEdit* edit)
     }
     // Only the two roles set here stay fixed; the others follow the theme.
     QPalette palette;
-    const QColor background = ToQColor(color);
+    const QColor background = FieldBackground(color);
     palette.setColor(QPalette::Base, background);
     palette.setColor(
         QPalette::Text, TextColorOn(background, QApplication::palette(edit).color(QPalette::Text)));
@@ -77,7 +101,8 @@ void PaintHint(QLabel* hint)
     // The label is transparent: its text stands on the window's background.
     const QColor window = QApplication::palette(hint).color(QPalette::Window);
     QPalette palette;
-    palette.setColor(QPalette::WindowText, ReadableOn(window, ToQColor(clBlue)));
+    palette.setColor(
+        QPalette::WindowText, ReadableOn(window, ToQColor(clBlue), TextContrastInUse()));
     hint->setPalette(palette);
 }
 

@@ -23,8 +23,14 @@ QColor ToQColor(TColor color);
 // reader; empty for the default background.
 QString ColorDescription(TColor color);
 
+// The background a field of that colour shows: the layout's cream or red, or
+// under high contrast a colour of the same meaning that carries text at 7:1.
+// clDefault has none of its own.
+QColor FieldBackground(TColor color);
+
 // The text colour for a fixed background: the theme's text colour where it
-// is readable there, as on a light desktop, otherwise black.
+// is readable there, as on a light desktop, otherwise black or white,
+// whichever reads better.
 QColor TextColorOn(const QColor& background, const QColor& themeText);
 
 // Paints an edit's background; ColorDescription gives the words for it.
@@ -36,7 +42,7 @@ void SetEditBackground(QLineEdit* edit, TColor color);
 TColor EditBackground(const QLineEdit* edit);
 
 // Paints the hint line in blue, lightened just enough to be readable where the
-// theme's window background is dark.
+// theme's window background is dark (at 7:1 under high contrast).
 void PaintHint(QLabel* hint);
 
 // Paints an edit again for the theme now in use, keeping its background.

@@ -3,8 +3,10 @@
 
 #include "focustooltip.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QToolTip>
 #include <QWidget>
@@ -12,6 +14,42 @@
 namespace tavrano {
 
 namespace {
+
+    // Between the field and its tooltip, so that the tip's frame never
+    // touches the field's.
+    constexpr int kGap = 2;
+
+    // Qt's tooltip window, by the name Qt gives it (style sheets use it too).
+    QWidget* ShownToolTip()
+    {
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget* window : windows) {
+            if (window->isVisible() && window->objectName() == u"qtooltip_label")
+                return window;
+        }
+        return nullptr;
+    }
+
+    // Qt puts a tooltip a cursor's height below the point it is given, and
+    // where that leaves the screen, a fixed 24 pixels above it: whichever
+    // point is given, the tip covers the field's lower edge at some density.
+    // So the tip goes just below the field, or just above it where the
+    // screen ends below.
+    void ShowBeside(QWidget* widget)
+    {
+        const QRect field(widget->mapToGlobal(QPoint()), widget->size());
+        QToolTip::showText(field.bottomLeft(), widget->toolTip(), widget);
+        QWidget* tip = ShownToolTip();
+        if (!tip)
+            return;
+        // A window's place is its frame's, where the platform draws one.
+        const QRect screen = widget->screen()->availableGeometry();
+        const int height = tip->frameGeometry().height();
+        QPoint place(tip->x(), field.bottom() + 1 + kGap);
+        if (place.y() + height > screen.bottom() + 1)
+            place.setY(field.top() - kGap - height);
+        tip->move(place);
+    }
 
     class FocusToolTip : public QObject {
     public:
@@ -30,9 +68,7 @@ namespace {
                 // every focus event that reaches the application.
                 QTimer::singleShot(0, widget_, [widget = QPointer<QWidget>(widget_)] {
                     if (widget && widget->hasFocus() && !widget->toolTip().isEmpty())
-                        // Qt places a tooltip a little below and right of the point.
-                        QToolTip::showText(widget->mapToGlobal(QPoint(0, widget->height() / 2)),
-                            widget->toolTip(), widget);
+                        ShowBeside(widget);
                 });
             else if (watched == widget_ && event->type() == QEvent::FocusOut
                 && QToolTip::isVisible() && QToolTip::text() == widget_->toolTip())

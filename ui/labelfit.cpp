@@ -16,19 +16,25 @@ namespace tavrano {
 
 namespace {
 
-    // A text may run this far past its box: no more than a fraction of a
-    // pixel of antialiasing is cut.
-    constexpr double kSlack = 0.5;
+    // It shows the text whole while the text's width, rounded, and one pixel
+    // for the cursor fit that room; a right-aligned text is then drawn one
+    // pixel further left again, which takes that pixel from the margin on the
+    // left (QLineEdit::paintEvent, its hscroll, in Qt 6.4 and 6.8).
+    constexpr int kLineEditCursor = 1;
+    constexpr int kLineEditRightAlignedShift = 1;
 
-    double TextWidth(const QFont& font, const QString& text)
+    // The label's box before it was first fitted, kept on the label.
+    constexpr char kDesignBox[] = "designBox";
+
+    int RoundedWidth(const QFont& font, const QString& text)
     {
-        return QFontMetricsF(font).horizontalAdvance(text);
+        return qRound(QFontMetricsF(font).horizontalAdvance(text));
     }
 
-    bool Fits(QFont font, int stretch, const QString& text, double room)
+    bool Fits(QFont font, int stretch, const QString& text, int room)
     {
         font.setStretch(stretch);
-        return TextWidth(font, text) <= room + kSlack;
+        return RoundedWidth(font, text) <= room;
     }
 
     // The room from the label's left edge to the gap before the nearest
@@ -47,32 +53,31 @@ namespace {
         return right - box.left();
     }
 
-    double EditTextRoom(const QLineEdit* edit)
+    // Puts the label back in its box and font from before the first fitting.
+    void Unfit(QLabel* label)
     {
-        // QLineEdit shows the whole text, rather than the part around the
-        // cursor, where the text and one pixel for the cursor fit between its
-        // frame and two pixels of margin on each side.
-        QStyleOptionFrame option;
-        option.initFrom(edit);
-        option.rect = edit->contentsRect();
-        option.lineWidth = edit->hasFrame()
-            ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
-            : 0;
-        const QRect contents
-            = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-        const QMargins margins = edit->textMargins();
-        return contents.width() - margins.left() - margins.right() - 2 * 2 - 1;
+        const QVariant box = label->property(kDesignBox);
+        if (!box.isValid()) {
+            label->setProperty(kDesignBox, label->geometry());
+            return;
+        }
+        label->setGeometry(box.toRect());
+        if (label->font().stretch() != QFont::AnyStretch) {
+            QFont font = label->font();
+            font.setStretch(QFont::AnyStretch);
+            label->setFont(font);
+        }
     }
 
 } // namespace
 
-QFont FittingFont(QFont font, const QString& text, double room)
+QFont FittingFont(QFont font, const QString& text, int room)
 {
     // The natural width is measured with the font every other control draws
     // with, so that no second font is loaded for it.
     font.setStretch(QFont::AnyStretch);
-    const double natural = TextWidth(font, text);
-    if (room <= 0 || natural <= room + kSlack)
+    const double natural = QFontMetricsF(font).horizontalAdvance(text);
+    if (room <= 0 || qRound(natural) <= room)
         return font;
     // The width does not shrink in exact proportion to the stretch: hinting
     // rounds each glyph, and where the desktop has a condensed face (DejaVu
@@ -93,19 +98,48 @@ QFont FittingFont(QFont font, const QString& text, double room)
 void FitLabelTexts(QWidget* contentArea, int contentWidth)
 {
     const auto labels = contentArea->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (QLabel* label : labels)
+        Unfit(label);
     for (QLabel* label : labels) {
         const QMargins margins = label->contentsMargins();
         const int frame = margins.left() + margins.right() + 2 * label->margin();
         if (!label->property("fixedSize").toBool()) {
-            const int natural
-                = static_cast<int>(std::ceil(TextWidth(label->font(), label->text()))) + frame;
-            label->resize(std::min(natural, RoomBeforeNeighbour(label, contentArea, contentWidth)),
+            const int natural = static_cast<int>(
+                std::ceil(QFontMetricsF(label->font()).horizontalAdvance(label->text())));
+            label->resize(
+                std::min(natural + frame, RoomBeforeNeighbour(label, contentArea, contentWidth)),
                 label->height());
         }
         const QFont font = FittingFont(label->font(), label->text(), label->width() - frame);
         if (font.stretch() != QFont::AnyStretch)
             label->setFont(font);
     }
+}
+
+QRect EditTextLine(const QLineEdit* edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->contentsRect();
+    option.lineWidth = edit->hasFrame()
+        ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+        : 0;
+    return edit->style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+        .marginsRemoved(edit->textMargins())
+        .adjusted(kLineEditMargin, 0, -kLineEditMargin, 0);
+}
+
+int EditTextRoom(const QLineEdit* edit)
+{
+    const bool right
+        = QStyle::visualAlignment(edit->layoutDirection(), edit->alignment()) & Qt::AlignRight;
+    return EditTextLine(edit).width() - kLineEditCursor - (right ? kLineEditRightAlignedShift : 0);
+}
+
+bool EditShowsWhole(const QLineEdit* edit)
+{
+    return RoundedWidth(edit->font(), edit->text()) <= EditTextRoom(edit);
 }
 
 void FitEditText(QLineEdit* edit)

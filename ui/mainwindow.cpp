@@ -7,6 +7,7 @@
 #include "accessiblelineedit.h"
 #include "announcer.h"
 #include "boxes.h"
+#include "cuttextmark.h"
 #include "designproperty.h"
 #include "designscale.h"
 #include "eventguard.h"
@@ -14,10 +15,12 @@
 #include "focusfirst.h"
 #include "focustooltip.h"
 #include "labelfit.h"
+#include "labelrefit.h"
 #include "localeformat.h"
 #include "restingcaret.h"
 #include "spokenlabels.h"
 #include "utf8text.h"
+#include "windowplace.h"
 
 #include <QEvent>
 #include <QScreen>
@@ -39,8 +42,10 @@ TfMain::TfMain(uint32_t seed, QWidget* parent)
     edits_ = { ui_->edRadius, ui_->edCircumference, ui_->edVelocityA, ui_->edVelocityT,
         ui_->edPeriod, ui_->edFrequency, ui_->edMass, ui_->edAcceleration, ui_->edForceC,
         ui_->edEnergy, ui_->edEval };
-    for (QLineEdit* edit : edits_)
+    for (QLineEdit* edit : edits_) {
         tavrano::ShowToolTipOnFocus(edit);
+        tavrano::MarkCutText(edit);
+    }
 
     // A title bar with the system menu, minimize and close, but no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -67,7 +72,7 @@ void TfMain::ScaleToScreen()
     const QScreen* screen = this->screen();
     const double ratio = screen->devicePixelRatio();
     const double scale = tavrano::DesignScale(
-        tavrano::ScreenPpi(screen), tavrano::DesignNumber(*this, "designTimePpi"), ratio);
+        screen->logicalDotsPerInch(), tavrano::DesignNumber(*this, "designTimePpi"));
 
     QFont windowFont = ui_->centralwidget->font();
     windowFont.setPixelSize(tavrano::Scaled(tavrano::DesignNumber(*this, "fontHeight"), scale));
@@ -77,12 +82,15 @@ void TfMain::ScaleToScreen()
     const QSize client = tavrano::DesignSize(*this, "clientSize");
     const int clientWidth = tavrano::Scaled(client.width(), scale);
     tavrano::FitLabelTexts(ui_->centralwidget, clientWidth);
+    tavrano::RefitOnChanges(this, ui_->centralwidget, clientWidth);
 
     resize(clientWidth, tavrano::Scaled(client.height(), scale) + ui_->mMenu->sizeHint().height());
-    // The place is in screen pixels and is not scaled.
+    // The place is in screen pixels and is not scaled; on a screen too small
+    // for it the window moves only as far as it must.
     const QPoint place = tavrano::DesignPoint(*this, "designedPlace");
-    move(static_cast<int>(std::lround(place.x() / ratio)),
-        static_cast<int>(std::lround(place.y() / ratio)));
+    tavrano::PlaceWindow(this,
+        QPoint(static_cast<int>(std::lround(place.x() / ratio)),
+            static_cast<int>(std::lround(place.y() / ratio))));
 }
 
 void TfMain::FollowTheme()

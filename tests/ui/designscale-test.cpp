@@ -120,7 +120,8 @@ void DesignScaleTest::scale()
     QFETCH(double, screenPpi);
     QFETCH(double, devicePixelRatio);
     QFETCH(double, scale);
-    const double factor = tavrano::DesignScale(screenPpi, 120, devicePixelRatio);
+    // Qt reports the screen's density divided by its own device pixel ratio.
+    const double factor = tavrano::DesignScale(screenPpi / devicePixelRatio, 120);
     QCOMPARE(factor, scale);
     // In device pixels every design length comes out at screenPpi / 120.
     for (int design : { 18, 33, 1083 }) {

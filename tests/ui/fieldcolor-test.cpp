@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tavrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "contrast.h"
 #include "fieldbackground.h"
 #include "fieldcolor.h"
 #include "mainwindow.h"
+#include "wcag.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,10 +41,8 @@ class FieldColorTest : public QObject {
 
 private slots:
     void cleanup();
-    void contrastRatio_data();
-    void contrastRatio();
-    void readableOn_data();
-    void readableOn();
+    void hintReadable_data();
+    void hintReadable();
     void fieldsReadable_data();
     void fieldsReadable();
     void lightThemeKeepsDesignColors();
@@ -56,51 +54,37 @@ void FieldColorTest::cleanup()
     QApplication::setPalette(QPalette());
 }
 
-void FieldColorTest::contrastRatio_data()
+void FieldColorTest::hintReadable_data()
 {
-    QTest::addColumn<QColor>("a");
-    QTest::addColumn<QColor>("b");
-    QTest::addColumn<double>("ratio");
-    QTest::newRow("black on white") << QColor(0, 0, 0) << QColor(255, 255, 255) << 21.0;
-    QTest::newRow("same colour") << QColor(90, 30, 200) << QColor(90, 30, 200) << 1.0;
-    QTest::newRow("black on red") << QColor(0, 0, 0) << QColor(255, 0, 0) << 5.252;
-    QTest::newRow("white on red") << QColor(255, 255, 255) << QColor(255, 0, 0) << 3.998;
-    QTest::newRow("blue on white") << QColor(0, 0, 255) << QColor(255, 255, 255) << 8.592;
-}
-
-void FieldColorTest::contrastRatio()
-{
-    QFETCH(QColor, a);
-    QFETCH(QColor, b);
-    QFETCH(double, ratio);
-    QVERIFY(std::abs(tavrano::ContrastRatio(a, b) - ratio) < 0.001);
-    QCOMPARE(tavrano::ContrastRatio(b, a), tavrano::ContrastRatio(a, b));
-}
-
-void FieldColorTest::readableOn_data()
-{
-    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("window");
     QTest::addColumn<bool>("unchanged");
     QTest::newRow("light grey window") << QColor(0xef, 0xef, 0xef) << true;
     QTest::newRow("white") << QColor(255, 255, 255) << true;
     QTest::newRow("dark grey window") << QColor(0x32, 0x32, 0x32) << false;
     QTest::newRow("black") << QColor(0, 0, 0) << false;
-    QTest::newRow("middle grey") << QColor(0x77, 0x77, 0x77) << false;
+    QTest::newRow("mid-grey") << QColor(0x77, 0x77, 0x77) << false;
 }
 
-void FieldColorTest::readableOn()
+void FieldColorTest::hintReadable()
 {
-    // Blue stays blue where it is readable; elsewhere it moves only as far
-    // as needed, towards the end that stands out from the background.
-    QFETCH(QColor, background);
+    // The hint stays blue where blue is readable; elsewhere it moves only as
+    // far as needed, and stays blue-ish. Judged by WCAG's formula written out
+    // in the test, not by the program's own.
+    QFETCH(QColor, window);
     QFETCH(bool, unchanged);
-    const QColor blue(0, 0, 255);
-    const QColor readable = tavrano::ReadableOn(background, blue);
-    QVERIFY(tavrano::ContrastRatio(background, readable) >= 4.5);
-    QCOMPARE(readable == blue, unchanged);
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, window);
+    QApplication::setPalette(palette);
+    TfMain fMain(kSeed);
+    const QColor hint
+        = fMain.findChild<QLabel*>(u"Label20"_s)->palette().color(QPalette::WindowText);
+    qInfo("hint %s on %s: %.2f:1", qPrintable(hint.name()), qPrintable(window.name()),
+        wcag::Contrast(window, hint));
+    QVERIFY(wcag::Contrast(window, hint) >= 4.5);
+    QCOMPARE(hint == QColor(0, 0, 255), unchanged);
     if (!unchanged) {
-        QVERIFY(tavrano::ContrastRatio(background, readable) < 5.0);
-        QVERIFY(readable.blue() >= readable.red() && readable.blue() >= readable.green());
+        QVERIFY(wcag::Contrast(window, hint) < 5.0);
+        QVERIFY(hint.blue() >= hint.red() && hint.blue() >= hint.green());
     }
 }
 
@@ -128,19 +112,19 @@ void FieldColorTest::fieldsReadable()
     for (int index = 0; index <= int(Field::edEval); ++index)
         window.SetFieldColor(Field(index), color);
     for (const QLineEdit* edit : window.centralWidget()->findChildren<QLineEdit*>()) {
-        const double contrast = tavrano::ContrastRatio(Base(edit), Text(edit));
+        const double contrast = wcag::Contrast(Base(edit), Text(edit));
         QVERIFY2(contrast >= 4.5, qPrintable(edit->objectName()));
     }
     const QLineEdit* sample = window.findChild<QLineEdit*>(u"edEnergy"_s);
-    qInfo("field %.2f:1", tavrano::ContrastRatio(Base(sample), Text(sample)));
+    qInfo("field %.2f:1", wcag::Contrast(Base(sample), Text(sample)));
     const auto* evaluation = window.findChild<QLineEdit*>(u"edEval"_s);
     window.SetFieldColor(Field::edEval, tavrano::clDefault);
-    qInfo("evaluation line %.2f:1", tavrano::ContrastRatio(Base(evaluation), Text(evaluation)));
-    QVERIFY(tavrano::ContrastRatio(Base(evaluation), Text(evaluation)) >= 4.5);
+    qInfo("evaluation line %.2f:1", wcag::Contrast(Base(evaluation), Text(evaluation)));
+    QVERIFY(wcag::Contrast(Base(evaluation), Text(evaluation)) >= 4.5);
 
     const auto* hint = window.findChild<QLabel*>(u"Label20"_s);
     const double hintContrast
-        = tavrano::ContrastRatio(window.centralWidget()->palette().color(QPalette::Window),
+        = wcag::Contrast(window.centralWidget()->palette().color(QPalette::Window),
             hint->palette().color(QPalette::WindowText));
     qInfo("hint line %.2f:1", hintContrast);
     QVERIFY(hintContrast >= 4.5);
@@ -178,8 +162,7 @@ void FieldColorTest::themeChangeFollowed()
     QCOMPARE(Text(mass), QColor(0, 0, 0));
     QCOMPARE(Text(energy), QColor(0, 0, 0));
     QCOMPARE(Base(period), QColor(0x24, 0x24, 0x24));
-    QVERIFY(tavrano::ContrastRatio(
-                QColor(0x32, 0x32, 0x32), hint->palette().color(QPalette::WindowText))
+    QVERIFY(wcag::Contrast(QColor(0x32, 0x32, 0x32), hint->palette().color(QPalette::WindowText))
         >= 4.5);
 
     QApplication::setPalette(QPalette());

@@ -25,12 +25,19 @@ constexpr uint32_t kSeed = 20240611;
 // letters run into each other.
 constexpr int kFloor = 80;
 
-// A fraction of a pixel of antialiasing may be cut.
-constexpr double kSlack = 0.5;
+// Fewer clear pixels than this between a label's letters and the control to
+// its right, and the two read as touching.
+constexpr int kClearPixels = 2;
 
 double Advance(const QFont& font, const QString& text)
 {
     return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+// A label's text fits its room when it runs less than half a pixel past it.
+bool FitsRoom(const QFont& font, const QString& text, int room)
+{
+    return qRound(Advance(font, text)) <= room;
 }
 
 QFont Natural(QFont font)
@@ -39,42 +46,111 @@ QFont Natural(QFont font)
     return font;
 }
 
-// Whether the edit shows its whole text: with the cursor at either end, the
-// two ends lie inside the field as far apart as the text is wide. A text
-// that does not fit is scrolled to keep the cursor in view instead.
-bool ShownWhole(QLineEdit* edit)
+// Where the edit puts its cursor, as Qt lays the text out when it paints.
+int CursorAt(QLineEdit* edit, int position)
+{
+    edit->setCursorPosition(position);
+    edit->repaint();
+    return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+}
+
+// How the edit lays out its current text and font: where its start and end
+// lie with the cursor resting at the start, and where its end lies with the
+// cursor at the end, where the edit scrolls a text too long to show.
+struct Layout {
+    int start;
+    int end;
+    int endWithCursorThere;
+};
+
+Layout LayoutOf(QLineEdit* edit)
 {
     const int cursor = edit->cursorPosition();
-    // Qt places the text when it paints the field.
-    edit->end(false);
-    edit->repaint();
-    const int end = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-    edit->home(false);
-    edit->repaint();
-    const int start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    Layout layout;
+    layout.endWithCursorThere = CursorAt(edit, edit->text().size());
+    layout.start = CursorAt(edit, 0);
+    layout.end = layout.start + qRound(Advance(edit->font(), edit->text()));
     edit->setCursorPosition(cursor);
-    const double width = Advance(edit->font(), edit->text());
-    const bool whole = start >= 0 && end < edit->width() && std::abs(end - start - width) <= 1.5;
+    return layout;
+}
+
+// Where the edit's normal margins lie: where a left-aligned text starts and
+// a short right-aligned one ends, in an edit like it.
+std::pair<int, int> NormalMargins(const QLineEdit* edit)
+{
+    QLineEdit like(edit->parentWidget());
+    like.setGeometry(edit->geometry());
+    like.setFont(edit->font());
+    like.show();
+    like.setText(edit->text());
+    like.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const int leftmost = LayoutOf(&like).start;
+    like.setText(edit->text().left(1));
+    like.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return { leftmost, LayoutOf(&like).end };
+}
+
+// Whether the edit shows its whole text within its normal margins: unscrolled
+// with the cursor at its end, starting no further left than a left-aligned
+// text starts, and ending no further right than a short right-aligned one.
+bool ShownWhole(QLineEdit* edit)
+{
+    const Layout layout = LayoutOf(edit);
+    const auto [leftmost, rightmost] = NormalMargins(edit);
+    const bool whole = layout.endWithCursorThere == layout.end && layout.start >= leftmost
+        && layout.end <= rightmost;
     if (!whole)
-        qWarning("%s: \"%s\" from %d to %d, %.1f px wide", qPrintable(edit->objectName()),
-            qPrintable(edit->text()), start, end, width);
+        qInfo("%s: \"%s\" at %d %%, %.2f px, from %d to %d (%d with the cursor there); room "
+              "from %d to %d",
+            qPrintable(edit->objectName()), qPrintable(edit->text()), edit->font().stretch(),
+            Advance(edit->font(), edit->text()), layout.start, layout.end,
+            layout.endWithCursorThere, leftmost, rightmost);
     return whole;
+}
+
+// The edit's font at another stretch, for asking the edit whether it would
+// show the text whole at that stretch too.
+bool ShownWholeAt(QLineEdit* edit, int stretch)
+{
+    const QFont font = edit->font();
+    QFont other = font;
+    other.setStretch(stretch);
+    edit->setFont(other);
+    const bool whole = ShownWhole(edit);
+    edit->setFont(font);
+    return whole;
+}
+
+// The nearest control to the label's right in its row, if any.
+const QWidget* RightNeighbour(const QLabel* label)
+{
+    const QWidget* nearest = nullptr;
+    const QRect box = label->geometry();
+    for (const QWidget* other :
+        label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect place = other->geometry();
+        if (other != label && place.top() <= box.bottom() && box.top() <= place.bottom()
+            && place.left() > box.left() && (!nearest || place.left() < nearest->x()))
+            nearest = other;
+    }
+    return nearest;
 }
 
 // How far right the label may reach: to the gap before the nearest control
 // to its right in its row, or to the content area's edge.
 int RightLimit(const QLabel* label)
 {
-    const QWidget* contentArea = label->parentWidget();
-    int limit = contentArea->width();
-    for (const QWidget* other : contentArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const QRect place = other->geometry();
-        const QRect box = label->geometry();
-        if (other != label && place.top() <= box.bottom() && box.top() <= place.bottom()
-            && place.left() > box.left())
-            limit = std::min(limit, place.left() - tavrano::kLabelGap);
-    }
-    return limit;
+    const QWidget* neighbour = RightNeighbour(label);
+    return neighbour ? neighbour->x() - tavrano::kLabelGap : label->parentWidget()->width();
+}
+
+// What a label's geometry and font come to, for comparing two windows.
+QMap<QString, std::pair<QRect, int>> LabelFits(const TfMain& window)
+{
+    QMap<QString, std::pair<QRect, int>> fits;
+    for (const QLabel* label : window.centralWidget()->findChildren<QLabel*>())
+        fits[label->objectName()] = { label->geometry(), label->font().stretch() };
+    return fits;
 }
 
 } // namespace
@@ -87,9 +163,11 @@ private slots:
     void fittingFont();
     void labels_data();
     void labels();
+    void labelsClearOfTheirNeighbours();
     void typedTextsShownWhole_data();
     void typedTextsShownWhole();
     void writtenTextsShownWhole();
+    void fittedAgainAfterAFontChange();
 };
 
 void LabelFitTest::fittingFont_data()
@@ -110,19 +188,19 @@ void LabelFitTest::fittingFont()
     QFETCH(double, share);
     QFont font = QApplication::font();
     font.setPixelSize(18);
-    const double room = std::floor(Advance(font, text) * share);
+    const int room = qRound(Advance(font, text) * share);
     const QFont fitted = tavrano::FittingFont(font, text, room);
     QCOMPARE(fitted.pixelSize(), 18);
-    if (Advance(font, text) <= room + kSlack) {
+    if (FitsRoom(font, text, room)) {
         QCOMPARE(fitted.stretch(), int(QFont::AnyStretch));
         return;
     }
     QVERIFY(fitted.stretch() < 100);
     QVERIFY(fitted.stretch() >= tavrano::kNarrowestStretch);
-    QVERIFY(Advance(fitted, text) <= room + kSlack);
+    QVERIFY(FitsRoom(fitted, text, room));
     QFont wider = fitted;
     wider.setStretch(fitted.stretch() + 1);
-    QVERIFY(Advance(wider, text) > room + kSlack);
+    QVERIFY(!FitsRoom(wider, text, room));
 }
 
 void LabelFitTest::labels_data()
@@ -145,7 +223,7 @@ void LabelFitTest::labels()
     const bool fixedSize = label->property("fixedSize").toBool();
 
     // Every letter is shown, and the label keeps its gap to its neighbour.
-    QVERIFY2(Advance(font, text) <= room + kSlack, qPrintable(text));
+    QVERIFY2(FitsRoom(font, text, room), qPrintable(text));
     if (!fixedSize)
         QVERIFY(label->geometry().right() + 1 <= RightLimit(label));
 
@@ -162,12 +240,41 @@ void LabelFitTest::labels()
         needed, room);
     QVERIFY(stretch < 100);
     QVERIFY2(stretch >= kFloor, qPrintable(QString::number(stretch)));
-    QVERIFY(needed > room + kSlack);
+    QVERIFY(!FitsRoom(Natural(font), text, room));
     if (!fixedSize)
         QCOMPARE(label->geometry().right() + 1, RightLimit(label));
     QFont wider = font;
     wider.setStretch(stretch + 1);
-    QVERIFY(Advance(wider, text) > room + kSlack);
+    QVERIFY(!FitsRoom(wider, text, room));
+}
+
+void LabelFitTest::labelsClearOfTheirNeighbours()
+{
+    // As drawn: between the last pixel of a label's letters and the first
+    // pixel of the control to its right lie clear pixels of the window.
+    auto window = OpenActiveWindow(kSeed);
+    QWidget* content = window->centralWidget();
+    const QImage shot = content->grab().toImage();
+    const QRgb ground = content->palette().color(QPalette::Window).rgb();
+    for (const QLabel* label : content->findChildren<QLabel*>()) {
+        const QWidget* neighbour = RightNeighbour(label);
+        if (!neighbour)
+            continue;
+        const QRect box = label->geometry();
+        int ink = box.left();
+        for (int x = neighbour->x() - 1; x >= box.left() && ink == box.left(); --x) {
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                if (shot.pixel(x, y) != ground) {
+                    ink = x;
+                    break;
+                }
+            }
+        }
+        const int clear = neighbour->x() - 1 - ink;
+        QVERIFY2(clear >= kClearPixels,
+            qPrintable(label->objectName() + u" and "_s + neighbour->objectName() + u": "_s
+                + QString::number(clear)));
+    }
 }
 
 void LabelFitTest::typedTextsShownWhole_data()
@@ -206,6 +313,11 @@ void LabelFitTest::typedTextsShownWhole()
     QVERIFY(ShownWhole(edit));
     QCOMPARE(edit->size(), size);
     QCOMPARE(edit->font().pixelSize(), pixelSize);
+    // Narrowed no further than it takes: the edit would not show it whole a
+    // step wider.
+    const int stretch = edit->font().stretch();
+    if (stretch != QFont::AnyStretch)
+        QVERIFY2(!ShownWholeAt(edit, stretch + 1), qPrintable(QString::number(stretch)));
 
     // Back to a short text, the field's own font returns.
     edit->selectAll();
@@ -226,6 +338,30 @@ void LabelFitTest::writtenTextsShownWhole()
         QVERIFY2(ShownWhole(edit), qPrintable(edit->objectName() + u": "_s + edit->text()));
         QCOMPARE(edit->cursorPosition(), 0);
     }
+}
+
+void LabelFitTest::fittedAgainAfterAFontChange()
+{
+    // The desktop's font changes to a wider one while the window is open, and
+    // back: the window's labels fit each font as a window opened in it does.
+    const QFont desktop = QApplication::font();
+    QFont wider = desktop;
+    wider.setFamilies({ u"DejaVu Serif"_s });
+    if (QFontInfo(wider).family() == QFontInfo(desktop).family())
+        QSKIP("No second font family is installed");
+    auto window = OpenActiveWindow(kSeed);
+    const auto before = LabelFits(*window);
+
+    QApplication::setFont(wider);
+    const TfMain opened(kSeed);
+    QTRY_COMPARE(LabelFits(*window), LabelFits(opened));
+    QVERIFY(LabelFits(*window) != before);
+    for (const QLabel* label : window->centralWidget()->findChildren<QLabel*>())
+        QVERIFY2(FitsRoom(label->font(), label->text(), label->contentsRect().width()),
+            qPrintable(label->objectName()));
+
+    QApplication::setFont(desktop);
+    QTRY_COMPARE(LabelFits(*window), before);
 }
 
 TAVRANO_DENSITY_TEST_MAIN(LabelFitTest)

@@ -1,9 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Tavrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "contrast.h"
+// What only the drawn pixels show, on a real X server in a real desktop theme:
+// realscreen-run.sh sets the theme up, names it in REAL_SCREEN_THEME and the
+// density in SCREEN_PPI. Contrast is judged by WCAG's formula written out in
+// wcag.h.
+
+#include "desktoplook.h"
+#include "fieldcolor.h"
 #include "mainwindow.h"
 #include "screendensity.h"
+#include "wcag.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,14 +19,36 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
+using tavrano::Field;
 using tavrano::test::DevicePixels;
 
 namespace {
 
 constexpr uint32_t kSeed = 20240611;
+const QPoint kDesignedPlace(177, 195);
 
-// The most contrasting colour in a part of the screen against the colour
-// that fills most of it, there: the text against its background.
+// What the desktop's theme asks for, as the test knows it from the theme's
+// name that realscreen-run.sh gives.
+bool HighContrastTheme()
+{
+    const QString theme = qEnvironmentVariable("REAL_SCREEN_THEME");
+    return theme == u"highcontrast"_s || theme == u"inverse"_s || theme == u"kdehighcontrast"_s;
+}
+
+bool DarkTheme()
+{
+    const QString theme = qEnvironmentVariable("REAL_SCREEN_THEME");
+    return theme == u"dark"_s || theme == u"inverse"_s || theme == u"kdehighcontrast"_s;
+}
+
+double TextContrast()
+{
+    return HighContrastTheme() ? 7.0 : 4.5;
+}
+
+// The colour that fills most of a part of the picture, and the contrast of
+// the most contrasting colour in it against that: the text against its
+// background.
 double DrawnContrast(const QImage& shot, const QRect& area, QColor* background = nullptr)
 {
     QHash<QRgb, int> counts;
@@ -34,10 +63,27 @@ double DrawnContrast(const QImage& shot, const QRect& area, QColor* background =
     }
     double best = 1;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        best = std::max(best, tavrano::ContrastRatio(QColor(fill), QColor(it.key())));
+        best = std::max(best, wcag::Contrast(QColor(fill), QColor(it.key())));
     if (background)
         *background = QColor(fill);
     return best;
+}
+
+// The four points halfway along a control's sides, each with the step that
+// leads inwards from it.
+struct Side {
+    const char* name;
+    QPoint edge;
+    QPoint inwards;
+};
+
+QList<Side> SidesOf(const QRect& box)
+{
+    const QPoint middle = box.center();
+    return { { "top", QPoint(middle.x(), box.top()), QPoint(0, 1) },
+        { "bottom", QPoint(middle.x(), box.bottom()), QPoint(0, -1) },
+        { "left", QPoint(box.left(), middle.y()), QPoint(1, 0) },
+        { "right", QPoint(box.right(), middle.y()), QPoint(-1, 0) } };
 }
 
 } // namespace
@@ -50,8 +96,18 @@ private slots:
     void cleanup();
     void placeAndSize();
     void textsReadable();
+    void boundaries();
+    void focusRing_data();
+    void focusRing();
+    void selectionReadable();
 
 private:
+    QImage Shot() const;
+    QRect Box(const QWidget* widget) const;
+    // A question with every answer wrong: given values on cream, correct
+    // values on red, and the verdict.
+    void AnswerWrongly();
+
     std::unique_ptr<TfMain> window_;
 };
 
@@ -60,6 +116,9 @@ void RealScreenTest::init()
     window_ = std::make_unique<TfMain>(kSeed);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    // Without a window manager to give it, the window takes the focus itself.
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
 
 void RealScreenTest::cleanup()
@@ -67,12 +126,41 @@ void RealScreenTest::cleanup()
     window_.reset();
 }
 
+QImage RealScreenTest::Shot() const
+{
+    QTest::qWait(100);
+    return window_->screen()->grabWindow(window_->winId()).toImage();
+}
+
+QRect RealScreenTest::Box(const QWidget* widget) const
+{
+    return QRect(widget->mapTo(window_.get(), QPoint()), widget->size());
+}
+
+void RealScreenTest::AnswerWrongly()
+{
+    auto* button = window_->findChild<QPushButton*>(u"btExercise"_s);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
 void RealScreenTest::placeAndSize()
 {
-    // In the X server's own pixels, as the desktop shows them.
+    // In the X server's own pixels, as the desktop shows them. The window
+    // keeps its designed place where its frame fits on the screen, and
+    // otherwise moves only as far as it must.
+    QTest::qWait(200);
     const QScreen* screen = window_->screen();
     QCOMPARE(screen->devicePixelRatio(), 1.0);
-    QCOMPARE(window_->pos(), QPoint(177, 195));
+    const QRect available = screen->availableGeometry();
+    const QRect frame = window_->frameGeometry();
+    qInfo("frame at %d,%d, %dx%d, on %dx%d", frame.x(), frame.y(), frame.width(), frame.height(),
+        available.width(), available.height());
+    QVERIFY(available.contains(frame));
+    const QPoint expected(std::min(kDesignedPlace.x(), available.right() + 1 - frame.width()),
+        std::min(kDesignedPlace.y(), available.bottom() + 1 - frame.height()));
+    QCOMPARE(frame.topLeft(), expected);
+
     QCOMPARE(window_->centralWidget()->size(), QSize(DevicePixels(1083), DevicePixels(365)));
     const auto* radius = window_->findChild<QLineEdit*>(u"edRadius"_s);
     const auto* energy = window_->findChild<QLineEdit*>(u"edEnergy"_s);
@@ -86,31 +174,146 @@ void RealScreenTest::placeAndSize()
 
 void RealScreenTest::textsReadable()
 {
-    // A question with every answer wrong: given values on cream, correct
-    // values on red, the verdict, and the hint, as the theme draws them.
-    auto* button = window_->findChild<QPushButton*>(u"btExercise"_s);
-    QTest::mouseClick(button, Qt::LeftButton);
-    QTest::mouseClick(button, Qt::LeftButton);
-    QTest::qWait(100);
-    const QImage shot = window_->screen()->grabWindow(window_->winId()).toImage();
-
+    // Every field's text, in every colour, every label's and the hint's,
+    // at 4.5:1, or at 7:1 under high contrast; the inverse theme is dark.
+    AnswerWrongly();
+    const QImage shot = Shot();
     QWidget* content = window_->centralWidget();
+    const double needed = TextContrast();
     for (const QLineEdit* edit : content->findChildren<QLineEdit*>()) {
-        // Inside the frame, where only the background and the text are.
-        const QRect inside(edit->mapTo(window_.get(), QPoint(3, 3)), edit->size() - QSize(6, 6));
+        // Inside the frame and the focus ring, where only the background
+        // and the text are.
+        const QRect inside = Box(edit).adjusted(4, 4, -4, -4);
         QColor background;
         const double contrast = DrawnContrast(shot, inside, &background);
         qInfo("%s on %s: %.2f:1", qPrintable(edit->objectName()), qPrintable(background.name()),
             contrast);
-        QVERIFY2(contrast >= tavrano::kReadableContrast, qPrintable(edit->objectName()));
+        QVERIFY2(contrast >= needed, qPrintable(edit->objectName()));
     }
-    const auto* hint = window_->findChild<QLabel*>(u"Label20"_s);
-    QColor background;
-    const double contrast = DrawnContrast(
-        shot, QRect(hint->mapTo(window_.get(), QPoint()), hint->size()), &background);
-    qInfo("hint on %s: %.2f:1", qPrintable(background.name()), contrast);
-    QVERIFY(contrast >= tavrano::kReadableContrast);
+    for (const QLabel* label : content->findChildren<QLabel*>()) {
+        QColor background;
+        const double contrast = DrawnContrast(shot, Box(label), &background);
+        if (label->objectName() == u"Label20"_s)
+            qInfo("hint on %s: %.2f:1", qPrintable(background.name()), contrast);
+        QVERIFY2(contrast >= needed, qPrintable(label->objectName()));
+        QCOMPARE(wcag::Luminance(background) < 0.5, DarkTheme());
+    }
 }
 
-TAVRANO_DENSITY_TEST_MAIN(RealScreenTest)
+void RealScreenTest::boundaries()
+{
+    // Each field's and the button's outermost pixels, halfway along every
+    // side, against the window just outside it.
+    AnswerWrongly();
+    const QImage shot = Shot();
+    QWidget* content = window_->centralWidget();
+    QList<QWidget*> controls;
+    for (QLineEdit* edit : content->findChildren<QLineEdit*>())
+        controls << edit;
+    controls << window_->findChild<QPushButton*>(u"btExercise"_s);
+    double least = 21;
+    for (QWidget* control : controls) {
+        for (const Side& side : SidesOf(Box(control))) {
+            const QColor edge(shot.pixel(side.edge));
+            const QColor window(shot.pixel(side.edge - side.inwards));
+            const double contrast = wcag::Contrast(edge, window);
+            least = std::min(least, contrast);
+            QVERIFY2(contrast >= 3.0,
+                qPrintable(control->objectName() + u' ' + QString::fromLatin1(side.name) + u": "_s
+                    + edge.name() + u" on "_s + window.name()));
+        }
+    }
+    qInfo("least boundary contrast %.2f:1", least);
+}
+
+void RealScreenTest::focusRing_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<tavrano::TColor>("color");
+    QTest::newRow("button") << u"btExercise"_s << tavrano::clDefault;
+    QTest::newRow("answer field") << u"edAcceleration"_s << tavrano::clDefault;
+    QTest::newRow("wrong answer") << u"edEnergy"_s << tavrano::clRed;
+    QTest::newRow("given value") << u"edMass"_s << tavrano::clCream;
+    QTest::newRow("evaluation line") << u"edEval"_s << tavrano::clDefault;
+}
+
+void RealScreenTest::focusRing()
+{
+    // The keyboard focus changes at least two pixels inwards from the
+    // boundary on every side, each by at least 3:1 against what it replaces,
+    // and stands 3:1 against the window too, but for a light field on a dark
+    // window: no colour stands out from a light boundary, the dark window and
+    // the light field at once, and the ring touches only the first two.
+    QFETCH(QString, control);
+    QFETCH(tavrano::TColor, color);
+    auto* widget = window_->findChild<QWidget*>(control);
+    const std::pair<const char*, Field> fields[] = { { "edAcceleration", Field::edAcceleration },
+        { "edEnergy", Field::edEnergy }, { "edMass", Field::edMass }, { "edEval", Field::edEval } };
+    for (const auto& [name, field] : fields) {
+        if (control == QString::fromLatin1(name))
+            window_->SetFieldColor(field, color);
+    }
+    // The focus first on another control, far from this one.
+    const char* elsewhere = control == u"btExercise"_s ? "edRadius" : "btExercise";
+    window_->findChild<QWidget*>(QString::fromLatin1(elsewhere))->setFocus(Qt::TabFocusReason);
+    const QImage before = Shot();
+    widget->setFocus(Qt::TabFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->deselect();
+    QVERIFY(widget->hasFocus());
+    const QImage after = Shot();
+    const bool lightOnDark = DarkTheme() && color == tavrano::clCream && !HighContrastTheme();
+
+    const QColor window(before.pixel(Box(widget).topLeft() - QPoint(2, 2)));
+    for (const Side& side : SidesOf(Box(widget))) {
+        // The ring: the pixels from the boundary inwards that the focus
+        // changed plainly, starting on the boundary or just inside it.
+        auto plain = [&](const QPoint& at) {
+            return wcag::Contrast(QColor(before.pixel(at)), QColor(after.pixel(at))) >= 3.0;
+        };
+        QPoint at = plain(side.edge) ? side.edge : side.edge + side.inwards;
+        int thickness = 0;
+        double againstWindow = 21;
+        for (; plain(at); at += side.inwards) {
+            againstWindow
+                = std::min(againstWindow, wcag::Contrast(QColor(after.pixel(at)), window));
+            ++thickness;
+        }
+        const QPoint first = plain(side.edge) ? side.edge : side.edge + side.inwards;
+        qInfo("%s %s: %d px of %s over %s, %.2f:1 against the window", qPrintable(control),
+            side.name, thickness, qPrintable(QColor(after.pixel(first)).name()),
+            qPrintable(QColor(before.pixel(first)).name()), againstWindow);
+        QVERIFY2(thickness >= 2, side.name);
+        QVERIFY2(lightOnDark || againstWindow >= 3.0, side.name);
+    }
+}
+
+void RealScreenTest::selectionReadable()
+{
+    // Tab into a field selects its text, which stays readable on its highlight.
+    AnswerWrongly();
+    auto* energy = window_->findChild<QLineEdit*>(u"edEnergy"_s);
+    energy->setFocus(Qt::TabFocusReason);
+    energy->selectAll();
+    QVERIFY(energy->hasSelectedText());
+    const QImage shot = Shot();
+    // The selection lies around the text, right-aligned in the field.
+    const QRect inside = Box(energy).adjusted(4, 4, -4, -4);
+    QRect selection = inside;
+    selection.setLeft(inside.right() - inside.width() / 3);
+    QColor highlight;
+    const double contrast = DrawnContrast(shot, selection, &highlight);
+    qInfo("selected text on %s: %.2f:1", qPrintable(highlight.name()), contrast);
+    QVERIFY(contrast >= TextContrast());
+}
+
+int main(int argc, char* argv[])
+{
+    tavrano::UseWholeDevicePixelRatios();
+    QApplication app(argc, argv);
+    tavrano::FollowDesktopLook();
+    RealScreenTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "realscreen-test.moc"

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Tavrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QHash>
+#include <QProxyStyle>
+
+namespace tavrano {
+
+// The desktop's own style, with two things made plain on it: the boundary of
+// every edit field and push button stands at least 3:1 against the window,
+// and the control with the keyboard focus shows a ring two pixels wide just
+// inside that boundary, at least 3:1 against the boundary and the field it
+// covers. Under high contrast the boundary takes the text colour. Everything
+// else is drawn by the desktop's style as it is.
+class ContrastStyle : public QProxyStyle {
+    Q_OBJECT
+
+public:
+    // The style takes over the base style.
+    explicit ContrastStyle(QStyle* base);
+
+    // The width of the focus ring: the edit's own margin between its frame
+    // and its text, so that the ring never covers text.
+    static constexpr int kRingWidth = 2;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget = nullptr) const override;
+
+    // The colours the style draws with, for a palette and the colour inside
+    // the control (an edit's background, a button's face).
+    QColor BoundaryColor(const QPalette& palette) const;
+    QColor RingColor(const QPalette& palette, const QColor& inside) const;
+
+private:
+    void DrawBoundary(const QRect& rect, const QColor& color, QPainter* painter) const;
+    void DrawRing(const QRect& rect, const QColor& color, QPainter* painter) const;
+
+    // Working a colour out takes up to a few hundred contrast ratios; every
+    // paint of a field asks again for the same few.
+    mutable QHash<QString, QColor> colors_;
+};
+
+} // namespace tavrano

@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 The Tavrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "labelrefit.h"
+
+#include "labelfit.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace tavrano {
+
+namespace {
+
+    class LabelRefit : public QObject {
+    public:
+        LabelRefit(QWidget* window, QWidget* contentArea, int contentWidth)
+            : QObject(window)
+            , window_(window)
+            , contentArea_(contentArea)
+            , contentWidth_(contentWidth)
+        {
+            window->installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched != window_)
+                return false;
+            switch (event->type()) {
+            case QEvent::FontChange:
+            case QEvent::ApplicationFontChange:
+            case QEvent::ThemeChange:
+            case QEvent::StyleChange:
+                Schedule();
+                break;
+            case QEvent::WinIdChange:
+            case QEvent::Show:
+                // The native window exists from now on, and with it its screen.
+                WatchScreen();
+                break;
+            default:
+                break;
+            }
+            return false;
+        }
+
+    private:
+        void WatchScreen()
+        {
+            QWindow* handle = window_->windowHandle();
+            if (!handle || handle == watchedWindow_)
+                return;
+            watchedWindow_ = handle;
+            connect(handle, &QWindow::screenChanged, this, [this](QScreen* screen) {
+                WatchDensity(screen);
+                Schedule();
+            });
+            WatchDensity(handle->screen());
+        }
+
+        void WatchDensity(QScreen* screen)
+        {
+            disconnect(densityConnection_);
+            if (screen)
+                densityConnection_ = connect(
+                    screen, &QScreen::logicalDotsPerInchChanged, this, &LabelRefit::Schedule);
+        }
+
+        void Schedule()
+        {
+            if (pending_)
+                return;
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                pending_ = false;
+                FitLabelTexts(contentArea_, contentWidth_);
+                const auto edits
+                    = contentArea_->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+                for (QLineEdit* edit : edits)
+                    FitEditText(edit);
+            });
+        }
+
+        QWidget* window_;
+        QWidget* contentArea_;
+        int contentWidth_;
+        QPointer<QWindow> watchedWindow_;
+        QMetaObject::Connection densityConnection_;
+        bool pending_ = false;
+    };
+
+} // namespace
+
+void RefitOnChanges(QWidget* window, QWidget* contentArea, int contentWidth)
+{
+    new LabelRefit(window, contentArea, contentWidth);
+}
+
+} // namespace tavrano
