@@ -12,10 +12,10 @@ FUZZ_DIR     := build-fuzz
 JOBS         ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-BUILD_PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev \
+BUILD_PACKAGES := cmake g++ make dpkg-dev libgtest-dev libgmock-dev libbenchmark-dev \
                   qt6-base-dev libgl-dev fonts-dejavu-core libxcb1-dev libxcb-damage0-dev
 TEST_PACKAGES  := $(BUILD_PACKAGES) xvfb xauth x11-utils valgrind \
-                  desktop-file-utils appstream dpkg-dev file lintian \
+                  desktop-file-utils appstream file lintian devscripts \
                   qt6-gtk-platformtheme gnome-themes-extra
 FUZZ_PACKAGES  := clang libclang-rt-14-dev
 SCREENREADER_PACKAGES := orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng \
