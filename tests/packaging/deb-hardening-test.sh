@@ -23,7 +23,8 @@ dpkg-deb -x "$deb" "$root"
 # carries it (/usr/bin/cmake neither); and branch protection, which is arm64's
 # and which Debian 13's hardening-check asks of every architecture.
 skip=(--nocfprotection)
-if hardening-check --help | grep -q -- --nobranchprotection && [ "$(dpkg --print-architecture)" != arm64 ]; then
+options=$(hardening-check --help || true) # its help ends with status 1
+if [[ $options == *--nobranchprotection* ]] && [ "$(dpkg --print-architecture)" != arm64 ]; then
     skip+=(--nobranchprotection)
 fi
 hardening-check "${skip[@]}" "$root/usr/bin/tavrano"
