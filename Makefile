@@ -24,6 +24,15 @@ SCREENREADER_PACKAGES := orca speech-dispatcher speech-dispatcher-espeak-ng espe
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
+# Builds of the same commit give the same package: every time that goes into
+# it (the resources' file times, the package's members) is the last commit's.
+ifeq ($(origin SOURCE_DATE_EPOCH),undefined)
+SOURCE_DATE_EPOCH := $(shell git log -1 --format=%ct 2>/dev/null)
+endif
+ifneq ($(SOURCE_DATE_EPOCH),)
+export SOURCE_DATE_EPOCH
+endif
+
 # $(call install,packages): apt-get install those not yet installed.
 define install
 	@missing=$$(for p in $(1); do \
@@ -72,7 +81,7 @@ bench: build
 # The Debian package; dpkg-shlibdeps reads its dependencies off the binary.
 package: build
 	$(call install,dpkg-dev file)
-	cd $(BUILD_DIR) && cpack -G DEB
+	cd $(BUILD_DIR) && umask 022 && cpack -G DEB
 
 # Start-up time and peak memory against a bare Qt window with the same
 # controls, both on an Xvfb server of their own.
