@@ -12,8 +12,11 @@ FUZZ_DIR     := build-fuzz
 JOBS         ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-BUILD_PACKAGES := cmake g++ make dpkg-dev libgtest-dev libgmock-dev libbenchmark-dev \
-                  qt6-base-dev libgl-dev fonts-dejavu-core libxcb1-dev libxcb-damage0-dev
+# make run builds the program alone; make build and make test also build the
+# tests and the benchmarks.
+PROGRAM_PACKAGES := cmake g++ make dpkg-dev qt6-base-dev libgl-dev
+BUILD_PACKAGES := $(PROGRAM_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev \
+                  fonts-dejavu-core libxcb1-dev libxcb-damage0-dev
 TEST_PACKAGES  := $(BUILD_PACKAGES) xvfb xauth x11-utils valgrind \
                   desktop-file-utils appstream file lintian devscripts \
                   qt6-gtk-platformtheme gnome-themes-extra
@@ -45,10 +48,13 @@ define install
 	fi
 endef
 
-.PHONY: all deps deps-test deps-fuzz configure build run test bench test-sanitize fuzz \
+.PHONY: all deps-program deps deps-test deps-fuzz configure build run test bench test-sanitize fuzz \
         package bench-startup screenshots test-screenreader clean
 
 all: build
+
+deps-program:
+	$(call install,$(PROGRAM_PACKAGES))
 
 deps:
 	$(call install,$(BUILD_PACKAGES))
@@ -60,12 +66,17 @@ deps-fuzz:
 	$(call install,$(FUZZ_PACKAGES))
 
 configure: deps
-	cmake --preset release
+	cmake --preset release -DBUILD_TESTING=ON -DTAVRANO_BENCH=ON
 
 build: configure
 	cmake --build --preset release -j $(JOBS)
 
-run: build
+# A tree that nothing has configured yet is configured without the tests and
+# the benchmarks; one that has them keeps them, and make build or make test
+# add them to one without.
+run: deps-program
+	cmake --preset release $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DBUILD_TESTING=OFF -DTAVRANO_BENCH=OFF)
+	cmake --build --preset release -j $(JOBS) --target tavrano
 	$(BUILD_DIR)/app/tavrano
 
 test: deps-test build
