@@ -5,27 +5,33 @@
 # Two builds of the last commit give the same package, byte for byte: each in
 # a folder of its own, of another name, with other file times and another
 # umask, as two builders at two times would make it. Only the program and the
-# package are built, twice, with JOBS parallel jobs.
+# package are built, twice, with JOBS parallel jobs. Outside a git checkout,
+# as of a release's sources, the folder is built as it is.
 # usage: deb-reproducible-test.sh SOURCE_DIR [JOBS]
 set -euo pipefail
 
 source_dir=$1
 jobs=${2:-4}
-git -C "$source_dir" rev-parse -q --verify HEAD >/dev/null || {
-    echo "E: $source_dir is no git checkout, whose last commit the test builds"
-    exit 1
-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# As make sets it: the time of the last commit.
-SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct)
+
+# The time of every time in the package: as make sets it, the last commit's;
+# outside a checkout, as Debian's package tools take it, the changelog's.
+if git -C "$source_dir" rev-parse -q --verify HEAD >/dev/null 2>&1; then
+    export_sources() { git -C "$source_dir" archive HEAD | tar -x -C "$1"; }
+    : "${SOURCE_DATE_EPOCH:=$(git -C "$source_dir" log -1 --format=%ct)}"
+else
+    export_sources() { tar -c -C "$source_dir" --exclude='./build*' --exclude=./.git . | tar -x -C "$1"; }
+    changelog_date=$(sed -n 's/^ -- .*>  //p' "$source_dir/packaging/changelog" | head -n 1)
+    : "${SOURCE_DATE_EPOCH:=$(date -d "$changelog_date" +%s)}"
+fi
 export SOURCE_DATE_EPOCH
 
-# build FOLDER UMASK FILE-TIME: the package of the last commit, in FOLDER.
+# build FOLDER UMASK FILE-TIME: the package of the sources, in FOLDER.
 build() {
     local tree=$1
     mkdir "$tree"
-    git -C "$source_dir" archive HEAD | tar -x -C "$tree"
+    export_sources "$tree"
     find "$tree" -exec touch -h -d "$3" {} +
     if ! (
         umask "$2"
