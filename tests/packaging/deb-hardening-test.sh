@@ -19,9 +19,9 @@ dpkg-deb -x "$deb" "$root"
 
 # Not asked for: control-flow protection, whose mark (the IBT and SHSTK
 # property) the linker keeps only when every object has it, and Debian's C
-# library start files (crt1.o, crti.o) have none, so no program of Debian
-# carries it (/usr/bin/cmake neither); and branch protection, which is arm64's
-# and which Debian 13's hardening-check asks of every architecture.
+# library start files (Scrt1.o, crti.o, crtn.o) have none, so that no program
+# of Debian carries it (/usr/bin/cmake neither); and branch protection, which
+# is arm64's and which Debian 13's hardening-check asks of every architecture.
 skip=(--nocfprotection)
 options=$(hardening-check --help || true) # its help ends with status 1
 if [[ $options == *--nobranchprotection* ]] && [ "$(dpkg --print-architecture)" != arm64 ]; then
