@@ -60,7 +60,7 @@ void AnnouncerTest::windowAnnouncesAPresentedQuestion()
     auto* announcer = window->findChild<tavrano::Announcer*>();
     QVERIFY(announcer);
     window->findChild<QPushButton*>(u"btExercise"_s)->click();
-    QVERIFY(announcer->accessibleName().startsWith(u"Question 1 of 10. Given: "_s));
+    QVERIFY(announcer->accessibleName().startsWith(u"Question 1 of 10. Given "_s));
 }
 
 QTEST_MAIN(AnnouncerTest)
