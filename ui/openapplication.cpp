@@ -114,6 +114,11 @@ namespace {
 
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv)
 {
+    // Where a developer asks Qt to abort on its warnings, a held one would be
+    // lost in the abort.
+    if (qEnvironmentVariableIsSet("QT_FATAL_WARNINGS")
+        || qEnvironmentVariableIsSet("QT_FATAL_CRITICALS"))
+        return std::make_unique<QApplication>(argc, argv);
     noWindowLine = NoWindowLine(argc, argv);
     qtHandler = qInstallMessageHandler(HoldMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
