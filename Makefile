@@ -12,10 +12,13 @@ FUZZ_DIR     := build-fuzz
 JOBS         ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-BUILD_PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev \
-                  qt6-base-dev libgl-dev fonts-dejavu-core libxcb1-dev libxcb-damage0-dev
+# make run builds the program alone; make build and make test also build the
+# tests and the benchmarks.
+PROGRAM_PACKAGES := cmake g++ make dpkg-dev qt6-base-dev libgl-dev
+BUILD_PACKAGES := $(PROGRAM_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev \
+                  fonts-dejavu-core libxcb1-dev libxcb-damage0-dev
 TEST_PACKAGES  := $(BUILD_PACKAGES) xvfb xauth x11-utils valgrind \
-                  desktop-file-utils appstream dpkg-dev file lintian \
+                  desktop-file-utils appstream file lintian devscripts \
                   qt6-gtk-platformtheme gnome-themes-extra dbus-daemon openbox
 FUZZ_PACKAGES  := clang libclang-rt-dev
 SCREENREADER_PACKAGES := orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng \
@@ -23,6 +26,15 @@ SCREENREADER_PACKAGES := orca speech-dispatcher speech-dispatcher-espeak-ng espe
                   gir1.2-atspi-2.0 python3-speechd libglib2.0-bin
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
+
+# Builds of the same commit give the same package: every time that goes into
+# it (the resources' file times, the package's members) is the last commit's.
+ifeq ($(origin SOURCE_DATE_EPOCH),undefined)
+SOURCE_DATE_EPOCH := $(shell git log -1 --format=%ct 2>/dev/null)
+endif
+ifneq ($(SOURCE_DATE_EPOCH),)
+export SOURCE_DATE_EPOCH
+endif
 
 # $(call install,packages): apt-get install those not yet installed.
 define install
@@ -36,10 +48,13 @@ define install
 	fi
 endef
 
-.PHONY: all deps deps-test deps-fuzz configure build run test bench test-sanitize fuzz \
+.PHONY: all deps-program deps deps-test deps-fuzz configure build run test bench test-sanitize fuzz \
         package bench-startup screenshots test-screenreader clean
 
 all: build
+
+deps-program:
+	$(call install,$(PROGRAM_PACKAGES))
 
 deps:
 	$(call install,$(BUILD_PACKAGES))
@@ -51,12 +66,17 @@ deps-fuzz:
 	$(call install,$(FUZZ_PACKAGES))
 
 configure: deps
-	cmake --preset release
+	cmake --preset release -DBUILD_TESTING=ON -DTAVRANO_BENCH=ON
 
 build: configure
 	cmake --build --preset release -j $(JOBS)
 
-run: build
+# A tree that nothing has configured yet is configured without the tests and
+# the benchmarks; one that has them keeps them, and make build or make test
+# add them to one without.
+run: deps-program
+	cmake --preset release $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DBUILD_TESTING=OFF -DTAVRANO_BENCH=OFF)
+	cmake --build --preset release -j $(JOBS) --target tavrano
 	$(BUILD_DIR)/app/tavrano
 
 test: deps-test build
@@ -72,7 +92,7 @@ bench: build
 # The Debian package; dpkg-shlibdeps reads its dependencies off the binary.
 package: build
 	$(call install,dpkg-dev file)
-	cd $(BUILD_DIR) && cpack -G DEB
+	cd $(BUILD_DIR) && umask 022 && cpack -G DEB
 
 # Start-up time and peak memory against a bare Qt window with the same
 # controls, then the instructions of both under callgrind, on an Xvfb server

@@ -7,6 +7,7 @@
 #include "desktoplook.h"
 #include "localeformat.h"
 #include "mainwindow.h"
+#include "openapplication.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -62,7 +63,7 @@ int main(int argc, char* argv[])
     if (const auto status = AnswerInformationOptions(argc, argv))
         return *status;
     tavrano::UseWholeDevicePixelRatios();
-    QApplication app(argc, argv);
+    const auto application = tavrano::OpenApplication(argc, argv);
     // Lets the desktop match the window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("tavrano"));
     QApplication::setWindowIcon(tavrano::ApplicationIcon());
@@ -71,5 +72,5 @@ int main(int argc, char* argv[])
 
     TfMain fMain(tavrano::MillisecondsSinceBoot());
     fMain.show();
-    return app.exec();
+    return QApplication::exec();
 }
