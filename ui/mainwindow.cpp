@@ -33,7 +33,7 @@ TfMain::TfMain(uint32_t seed, QWidget* parent)
     , controller_(*this)
 {
     // Before any edit is built, for the edits to be read with it.
-    tavrano::ReadLineEditsWhole();
+    tavrano::InstallAccessibleLineEdits();
     tavrano::AnnounceFocusFirst();
     ui_->setupUi(this);
     edits_ = { ui_->edRadius, ui_->edCircumference, ui_->edVelocityA, ui_->edVelocityT,

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Tavrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QtGlobal>
+
+// What the program does only because a Qt or Orca release needs it, in one
+// place. Debian pairs Qt 6.4 with Orca 43 (Debian 12) and Qt 6.8 with Orca 48
+// (Debian 13); the program can see only Qt's version, so each switch is on it.
+// make test-screenreader shows each one at work; the README's table says which
+// of its checks does, and when a switch can go.
+namespace tavrano::speechworkarounds {
+
+// Qt answers a line edit's request for a run of text attributes with an empty
+// run at the asked offset. Orca 43 reads the current line by those runs, so a
+// field holding 81.68 was read as "81.6"; the program's accessible line edit
+// reports the one run over the whole text instead. Orca 48 reads the line
+// whole either way. Delete with Qt 6.4.
+inline constexpr bool kWholeAttributeRun = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+
+} // namespace tavrano::speechworkarounds
