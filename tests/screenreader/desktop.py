@@ -21,6 +21,8 @@ import tempfile
 import time
 import uuid
 
+import speechwatch
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 RUN_VARIABLE = "TAVRANO_SCREENREADER_RUN"
 
@@ -45,6 +47,7 @@ class Desktop:
         self.keep = keep
         self.run_id = uuid.uuid4().hex
         self.processes = []
+        self.speech = None
         self.orca_log = os.path.join(self.root, "orca.log")
         home = os.path.join(self.root, "home")
         runtime = os.path.join(self.root, "runtime")
@@ -140,6 +143,9 @@ class Desktop:
                                "--log-dir", logs,
                                "--pid-file", os.path.join(self.root, "speechd.pid")])
         wait_until("speech-dispatcher", lambda: os.path.exists(speech))
+        # Orca speaks through a watch that sees what is heard whole.
+        self.speech, self.env["SPEECHD_ADDRESS"] = speechwatch.start(
+            self.env["XDG_RUNTIME_DIR"], self.env["SPEECHD_ADDRESS"])
 
     def _start_orca(self):
         prefs = os.path.join(self.env["XDG_DATA_HOME"], "orca")
@@ -167,6 +173,8 @@ class Desktop:
         return self.orca.poll() is None
 
     def close(self):
+        if self.speech:
+            self.speech.close()
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
