@@ -11,6 +11,7 @@
 #include "designscale.h"
 #include "eventguard.h"
 #include "fieldcolor.h"
+#include "fielddescriptions.h"
 #include "focusfirst.h"
 #include "focustooltip.h"
 #include "labelfit.h"
@@ -26,6 +27,20 @@
 #include <cmath>
 
 using tavrano::Field;
+
+namespace {
+
+// What the field's colour tells, then how its correct value is worked out.
+QString DescriptionOf(const QLineEdit* edit)
+{
+    QString description = tavrano::ColorDescription(tavrano::EditBackground(edit));
+    const QString solution = edit->toolTip();
+    if (!description.isEmpty() && !solution.isEmpty())
+        description += QStringLiteral(". ");
+    return description + solution;
+}
+
+} // namespace
 
 TfMain::TfMain(uint32_t seed, QWidget* parent)
     : QMainWindow(parent)
@@ -50,6 +65,7 @@ TfMain::TfMain(uint32_t seed, QWidget* parent)
     tavrano::PaintHint(ui_->Label20);
     tavrano::NameLabelsAfterTheirFields(ui_->centralwidget);
     announcer_ = new tavrano::Announcer(this);
+    descriptions_ = new tavrano::FieldDescriptions(this, &DescriptionOf);
     tavrano::RestCaretsWhenFocusLeaves(ui_->centralwidget);
     WireEvents();
 
@@ -120,8 +136,13 @@ QLineEdit* TfMain::Edit(Field field) const
 void TfMain::SetFieldText(Field field, const std::string& text)
 {
     QLineEdit* edit = Edit(field);
+    const QString shown = tavrano::FromUtf8(text);
+    // Each write is an event on the accessibility bus, also one that changes
+    // nothing; a screen reader drops announcements in a flood of them.
+    if (edit->text() == shown)
+        return;
     // Fitted to the field by its textChanged connection.
-    edit->setText(tavrano::FromUtf8(text));
+    edit->setText(shown);
     // Show the beginning of a text that is still too long for the field.
     edit->setCursorPosition(0);
 }
@@ -162,16 +183,7 @@ void TfMain::SetFieldSolution(Field field, const std::string& text)
 
 void TfMain::DescribeField(Field field)
 {
-    QString description = tavrano::ColorDescription(tavrano::EditBackground(Edit(field)));
-    const QString solution = Edit(field)->toolTip();
-    if (!description.isEmpty() && !solution.isEmpty())
-        description += QStringLiteral(". ");
-    // Each change is an event on the accessibility bus, and Orca 43 throws
-    // away most of its queue when more than 50 wait. New changes every field
-    // at once; with descriptions set more often than they changed, its
-    // announcement was thrown away with them.
-    if (Edit(field)->accessibleDescription() != description + solution)
-        Edit(field)->setAccessibleDescription(description + solution);
+    descriptions_->Changed(Edit(field));
 }
 
 void TfMain::FocusField(Field field)

@@ -21,7 +21,8 @@ class TfMain;
 
 namespace tavrano {
 class Announcer;
-}
+class FieldDescriptions;
+} // namespace tavrano
 
 // The program's one window: the fields, labels, main button and menu of the
 // stored layout, and the exercise that runs on them.
@@ -69,5 +70,6 @@ private:
     std::unique_ptr<Ui::TfMain> ui_;
     std::array<QLineEdit*, 11> edits_ {};
     tavrano::Announcer* announcer_ = nullptr;
+    tavrano::FieldDescriptions* descriptions_ = nullptr;
     tavrano::Exercise controller_;
 };

@@ -50,8 +50,11 @@ const Compared kCompared[] = {
 
 const QString kWrong = u"wrong; the correct value is shown"_s;
 
+// As a screen reader reads it, from the event loop: the window describes a
+// field once at the end of a turn.
 QString Description(QWidget* widget)
 {
+    QCoreApplication::processEvents();
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
 }
 

@@ -565,9 +565,12 @@ void MainWindowTest::accessibleDescriptions()
     for (const Quantity& quantity : kQuantities) {
         QAccessibleInterface* accessible
             = QAccessible::queryAccessibleInterface(EditOf(window, quantity.name));
+        QCoreApplication::processEvents();
         QVERIFY(accessible->text(QAccessible::Description).isEmpty());
         window.SetFieldColor(quantity.field, tavrano::clRed);
         window.SetFieldColor(quantity.field, color);
+        // The window describes a field at the end of the event loop's turn.
+        QCoreApplication::processEvents();
         QCOMPARE(accessible->text(QAccessible::Description), description);
     }
 }
