@@ -10,6 +10,7 @@
 #include "parsenumber.h"
 #include "workedsolution.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tavrano {
@@ -149,10 +150,8 @@ void Exercise::PresentQuestion()
 {
     ++iQuestion_;
     GenerateQuestion(question_, random_);
-    // Before the focus moves: a field entered shows its solution, and the
-    // question is heard before the field.
+    // Before the focus moves: a field entered shows no old solution.
     RemoveSolutions(view_);
-    view_.Announce(QuestionAnnouncement(iQuestion_, iQuestions_, question_));
 
     bool radiusGiven = question_.iCircleGiven > 0;
     SetRole(view_, Field::edRadius, radiusGiven ? Role::Given : Role::Answered);
@@ -187,6 +186,9 @@ void Exercise::PresentQuestion()
     ClearFields(view_, kDynamicsFields);
     view_.SetFieldText(Field::edEval, "");
     view_.SetButtonCaption("Answer");
+    // After the focus has moved: a screen reader stops an announcement to
+    // speak a new focus.
+    view_.Announce(QuestionAnnouncement(iQuestion_, iQuestions_, question_));
 }
 
 void Exercise::EvaluateAnswers()
@@ -206,23 +208,31 @@ void Exercise::EvaluateAnswers()
 
     // Past this point nothing fails: the worked lines only repeat texts
     // already made.
+    const bool right = std::all_of(
+        texts.begin(), texts.end(), [](const AnswerTexts& answer) { return answer.Agree(); });
+    std::string evaluation = "Question " + IntegerText(iQuestion_) + "/" + IntegerText(iQuestions_)
+        + ": " + (right ? "All answers are correct." : "One or more of your answers are false!");
+    const bool last = iQuestion_ >= iQuestions_;
+    // A screen reader speaks a box that opens before what it has not yet
+    // taken from the window: the last verdict goes out ahead of the fields.
+    if (last)
+        view_.Announce(evaluation);
+
+    // MarkAnswer's verdict repeats `right`.
     Verdict verdict = Verdict::Right;
     for (size_t i = 0; i < kCompared.size(); ++i) {
         const Field field = kCompared[i].field;
         if (MarkAnswer(texts[i], view_, field, verdict))
             view_.SetFieldSolution(field, WorkedSolution(question_, field));
     }
-
-    bool right = verdict == Verdict::Right;
-    std::string evaluation = "Question " + IntegerText(iQuestion_) + "/" + IntegerText(iQuestions_)
-        + ": " + (right ? "All answers are correct." : "One or more of your answers are false!");
     view_.SetFieldText(Field::edEval, evaluation);
-    // Also before the summary box of the last question.
-    view_.Announce(evaluation);
     if (right)
         ++iCorrect_;
-    if (iQuestion_ < iQuestions_) {
+    if (!last) {
         view_.SetButtonCaption("Question");
+        // After the caption: a screen reader reads a changed focused button
+        // again, and stops what it was saying to do so.
+        view_.Announce(evaluation);
         return;
     }
 

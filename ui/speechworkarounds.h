@@ -10,7 +10,24 @@
 // (Debian 13); the program can see only Qt's version, so each switch is on it.
 // make test-screenreader shows each one at work; the README's table says which
 // of its checks does, and when a switch can go.
+// Qt 6.8 forwards QAccessibleAnnouncementEvent to the bus, and Orca 48 speaks
+// it wherever the focus is. Before it, a hidden widget with the notification
+// role announces its show, which Orca 43 speaks. Delete the hidden
+// notifications when Qt 6.8 is the oldest Qt supported. (A macro: the event
+// does not exist before Qt 6.8.)
+#define TAVRANO_HIDDEN_NOTIFICATION (QT_VERSION < QT_VERSION_CHECK(6, 8, 0))
+
 namespace tavrano::speechworkarounds {
+
+inline constexpr bool kHiddenNotification = TAVRANO_HIDDEN_NOTIFICATION;
+
+// Orca 43 drops a shown notification that reaches it while more than 100
+// events wait, and one that waits among more than 50 when a focus event
+// comes. A quick run of presses sends hundreds of events: there, only the
+// last announcement is sent, once the presses have stopped long enough for
+// Orca to work through what they sent. Orca 48 keeps every announcement.
+// Delete with Qt 6.4.
+inline constexpr bool kSettleBursts = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
 
 // Qt answers a line edit's request for a run of text attributes with an empty
 // run at the asked offset. Orca 43 reads the current line by those runs, so a

@@ -116,7 +116,10 @@ namespace {
             "announce New exercise of 10 questions ready. The Start button starts it.");
     }
 
-    TEST_F(ExerciseAnnouncementTest, AQuestionIsAnnouncedBeforeTheFocusMoves)
+    // A screen reader stops an announcement to speak a new focus or a
+    // focused button's new caption: a question and a verdict go out after
+    // the window's changes.
+    TEST_F(ExerciseAnnouncementTest, AQuestionIsAnnouncedAfterTheFocusMoves)
     {
         struct Case {
             uint32_t seed;
@@ -131,10 +134,13 @@ namespace {
             Create(c.seed);
             Press();
             EXPECT_EQ(view.announcements, (std::vector<std::string> { c.announcement }));
-            EXPECT_LT(Position("announce "), Position("focus "));
+            EXPECT_EQ(view.calls.back(), std::string("announce ") + c.announcement);
+            EXPECT_LT(Position("focus "), Position("announce "));
         }
     }
 
+    // The summary box would be spoken before whatever the screen reader has
+    // not yet taken: the last verdict goes out before any field changes.
     TEST_F(ExerciseAnnouncementTest, EveryVerdictIsAnnouncedAndTheLastBeforeTheSummary)
     {
         Create(kRadius12Period8Mass5);
@@ -144,7 +150,10 @@ namespace {
             std::string verdict = "Question " + std::to_string(question)
                 + "/10: One or more of your answers are false!";
             EXPECT_EQ(view.announcements, (std::vector<std::string> { verdict })) << question;
+            if (question < 10)
+                EXPECT_EQ(view.calls.back(), "announce " + verdict) << question;
         }
+        EXPECT_LT(Position("announce Question 10/10"), Position("color "));
         EXPECT_LT(Position("announce Question 10/10"), Position("info "));
     }
 
