@@ -49,7 +49,7 @@ TfMain::TfMain(uint32_t seed, QWidget* parent)
 {
     // Before any edit is built, for the edits to be read with it.
     tavrano::InstallAccessibleLineEdits();
-    tavrano::AnnounceFocusFirst();
+    tavrano::SelectTextAfterFocus();
     ui_->setupUi(this);
     edits_ = { ui_->edRadius, ui_->edCircumference, ui_->edVelocityA, ui_->edVelocityT,
         ui_->edPeriod, ui_->edFrequency, ui_->edMass, ui_->edAcceleration, ui_->edForceC,

@@ -36,4 +36,21 @@ inline constexpr bool kSettleBursts = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
 // whole either way. Delete with Qt 6.4.
 inline constexpr bool kWholeAttributeRun = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
 
+// Tab into a line edit selects its text in the edit's own focus-in handler,
+// which runs before Qt tells the bus of the new focus. Orca 43 then reads the
+// selection on its own ("81.68", "selected") and the field again for the
+// focus; the program's edits select their text only after their focus has
+// gone out (focusfirst.h). Orca 48 reads such a field once either way.
+// Delete with Qt 6.4.
+inline constexpr bool kSelectAfterFocus = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+
+// Replacing an edit's text moves its caret unless it is at the start. When a
+// question is presented that happens in the same turn as the focus moving into
+// the edit; Qt 6.4's caret event can then reach Orca 43 while the edit is
+// focused, and Orca takes the edit as focused without a word (one press in
+// four). An edit's caret is put to rest at the start when the focus moves to
+// another control of the window (restingcaret.h). Orca 48 spoke the focus on
+// every press without it. Delete with Qt 6.4.
+inline constexpr bool kRestingCaret = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+
 } // namespace tavrano::speechworkarounds

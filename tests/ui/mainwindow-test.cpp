@@ -103,6 +103,7 @@ private slots:
     void givenFieldCannotBeChanged();
     void givenFieldCanBeSelectedAndCopied();
     void tabSelectsWholeTextOfRedField();
+    void typingGoesOnWhereItStoppedAfterTheWindowComesBack();
     void enterDoesNotPressButton_data();
     void enterDoesNotPressButton();
     void longTextKeptWhole();
@@ -428,10 +429,12 @@ void MainWindowTest::tabSelectsWholeTextOfRedField()
     QLineEdit* energy = EditOf(*window, "edEnergy");
     QCOMPARE(Base(energy), QColor(255, 0, 0));
 
+    // Where a screen reader needs it, the edit selects its text in the turn
+    // after its focus (speechworkarounds.h).
     EditOf(*window, "edAcceleration")->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), energy);
-    QCOMPARE(energy->selectedText(), energy->text());
+    QTRY_COMPARE(energy->selectedText(), energy->text());
 
     // A red field stays editable: typing replaces the correct value shown.
     QTest::keyClicks(energy, u"7"_s);
@@ -440,7 +443,32 @@ void MainWindowTest::tabSelectsWholeTextOfRedField()
     EditOf(*window, "edEval")->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), energy);
-    QCOMPARE(energy->selectedText(), u"7"_s);
+    QTRY_COMPARE(energy->selectedText(), u"7"_s);
+
+    // Typed at once after the Tab, before the turn ends, a key still replaces
+    // the whole text; it is not put before it at the caret.
+    EditOf(*window, "edEval")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClicks(energy, u"12"_s);
+    QCOMPARE(energy->text(), u"12"_s);
+}
+
+void MainWindowTest::typingGoesOnWhereItStoppedAfterTheWindowComesBack()
+{
+    auto window = Open();
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    QLineEdit* answer = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(answer);
+    QTest::keyClicks(answer, u"222.0"_s);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(QApplication::focusWidget(), answer);
+    QTest::keyClicks(answer, u"7"_s);
+    QCOMPARE(answer->text(), u"222.07"_s);
 }
 
 void MainWindowTest::enterDoesNotPressButton_data()
