@@ -17,7 +17,7 @@ BUILD_PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev \
 TEST_PACKAGES  := $(BUILD_PACKAGES) xvfb xauth x11-utils valgrind \
                   desktop-file-utils appstream dpkg-dev file lintian \
                   qt6-gtk-platformtheme gnome-themes-extra
-FUZZ_PACKAGES  := clang libclang-rt-14-dev
+FUZZ_PACKAGES  := clang libclang-rt-dev
 SCREENREADER_PACKAGES := orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng \
                   pulseaudio at-spi2-core dbus xvfb openbox xdotool python3-pyatspi \
                   gir1.2-atspi-2.0 python3-speechd libglib2.0-bin

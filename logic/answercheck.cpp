@@ -16,14 +16,13 @@ AnswerTexts MakeAnswerTexts(double correct, double answer)
     return texts;
 }
 
-bool MarkAnswer(const AnswerTexts& texts, ExerciseView& view, Field field, Verdict& verdict)
+Verdict MarkAnswer(const AnswerTexts& texts, ExerciseView& view, Field field)
 {
     if (texts.Agree())
-        return false;
+        return Verdict::Right;
     view.SetFieldText(field, texts.correct);
     view.SetFieldColor(field, clRed);
-    verdict = Verdict::Wrong;
-    return true;
+    return Verdict::Wrong;
 }
 
 } // namespace tavrano

@@ -22,9 +22,8 @@ struct AnswerTexts {
 // Formats the answer first, then the correct value; fails as RFormat does.
 AnswerTexts MakeAnswerTexts(double correct, double answer);
 
-// When the two texts differ, shows the correct text in the field in red and
-// sets the verdict to wrong; says whether it marked the field. A right answer
-// changes neither the field nor the verdict.
-bool MarkAnswer(const AnswerTexts& texts, ExerciseView& view, Field field, Verdict& verdict);
+// The answer's verdict. A wrong one shows the correct text in the field, in
+// red; a right one leaves the field as the pupil typed it.
+Verdict MarkAnswer(const AnswerTexts& texts, ExerciseView& view, Field field);
 
 } // namespace tavrano

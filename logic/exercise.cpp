@@ -8,6 +8,7 @@
 #include "numbertext.h"
 #include "parseinteger.h"
 #include "parsenumber.h"
+#include "quantity.h"
 #include "workedsolution.h"
 
 #include <algorithm>
@@ -17,24 +18,7 @@ namespace tavrano {
 
 namespace {
 
-    struct ComparedQuantity {
-        Field field;
-        double TQuestion::*correct;
-    };
-
-    // The order in which the answers are read and then compared.
-    constexpr std::array<ComparedQuantity, 9> kCompared { {
-        { Field::edRadius, &TQuestion::rRadius },
-        { Field::edCircumference, &TQuestion::rCircumference },
-        { Field::edPeriod, &TQuestion::rPeriod },
-        { Field::edFrequency, &TQuestion::rFrequency },
-        { Field::edVelocityA, &TQuestion::rVelocityA },
-        { Field::edVelocityT, &TQuestion::rVelocityT },
-        { Field::edForceC, &TQuestion::rForceC },
-        { Field::edAcceleration, &TQuestion::rAcceleration },
-        { Field::edEnergy, &TQuestion::rEnergy },
-    } };
-
+    // The order in which New empties the quantity fields.
     constexpr std::array kQuantityFields {
         Field::edRadius,
         Field::edCircumference,
@@ -76,8 +60,8 @@ namespace {
     // The fields that can carry a worked solution are the compared ones.
     void RemoveSolutions(ExerciseView& view)
     {
-        for (const ComparedQuantity& compared : kCompared)
-            view.SetFieldSolution(compared.field, "");
+        for (Field field : kComparedFields)
+            view.SetFieldSolution(field, "");
     }
 
     enum class Role { Given, Answered };
@@ -132,11 +116,15 @@ void Exercise::mOptionsQuestionsClick()
     std::optional<std::string> text
         = view_.AskText("Tavrano", "Number of questions", IntegerText(iQuestions_));
     // Cancel keeps the option as it is, and so does an empty entry.
-    if (!text || text->empty())
+    if (!text || text->empty()) {
+        view_.Announce(QuestionCountAnnouncement(iQuestionsNext_, QuestionCountChoice::Kept));
         return;
-    iQuestionsNext_ = ParseInteger(*text);
-    if (iQuestionsNext_ < kMinimumQuestions)
-        iQuestionsNext_ = kMinimumQuestions;
+    }
+    const int32_t entered = ParseInteger(*text);
+    const bool raised = entered < kMinimumQuestions;
+    iQuestionsNext_ = raised ? kMinimumQuestions : entered;
+    view_.Announce(QuestionCountAnnouncement(iQuestionsNext_,
+        raised ? QuestionCountChoice::RaisedToLeast : QuestionCountChoice::Stored));
 }
 
 void Exercise::mHelpAboutClick()
@@ -153,12 +141,13 @@ void Exercise::PresentQuestion()
     // Before the focus moves: a field entered shows no old solution.
     RemoveSolutions(view_);
 
-    bool radiusGiven = question_.iCircleGiven > 0;
+    const Field givenCircle = GivenCircleField(question_);
+    const bool radiusGiven = givenCircle == Field::edRadius;
+    const std::string circleText = NumberText(ValueOf(question_, givenCircle));
     SetRole(view_, Field::edRadius, radiusGiven ? Role::Given : Role::Answered);
     SetRole(view_, Field::edCircumference, radiusGiven ? Role::Answered : Role::Given);
-    view_.SetFieldText(Field::edRadius, radiusGiven ? NumberText(question_.rRadius) : "");
-    view_.SetFieldText(
-        Field::edCircumference, radiusGiven ? "" : NumberText(question_.rCircumference));
+    view_.SetFieldText(Field::edRadius, radiusGiven ? circleText : "");
+    view_.SetFieldText(Field::edCircumference, radiusGiven ? "" : circleText);
     view_.FocusField(radiusGiven ? Field::edCircumference : Field::edRadius);
 
     for (Field field : kRotationFields)
@@ -170,16 +159,9 @@ void Exercise::PresentQuestion()
     for (Field field : kRotationFields)
         view_.SetFieldText(field, "");
 
-    // In the order of the rotation selector.
-    static constexpr std::array kGivenRotation {
-        Field::edPeriod,
-        Field::edFrequency,
-        Field::edVelocityA,
-        Field::edVelocityT,
-    };
-    const Field given = kGivenRotation.at(static_cast<size_t>(question_.iRotationGiven));
+    const Field given = GivenRotationField(question_);
     SetRole(view_, given, Role::Given);
-    view_.SetFieldText(given, NumberText(GivenRotationValue(question_)));
+    view_.SetFieldText(given, NumberText(ValueOf(question_, given)));
 
     view_.SetFieldText(Field::edMass, NumberText(question_.rMass));
     view_.SetFieldColor(Field::edMass, clCream);
@@ -196,35 +178,35 @@ void Exercise::EvaluateAnswers()
     // Every answer is read and every text of the comparison made before any
     // field changes: a text that is not a number, or a number too large to
     // compare, leaves the whole window as it was.
-    std::array<double, kCompared.size()> answers {};
-    for (size_t i = 0; i < kCompared.size(); ++i) {
-        std::string text = view_.GetFieldText(kCompared[i].field);
+    std::array<double, kComparedFields.size()> answers {};
+    for (size_t i = 0; i < kComparedFields.size(); ++i) {
+        std::string text = view_.GetFieldText(kComparedFields[i]);
         if (!text.empty())
             answers[i] = ParseNumber(text);
     }
-    std::array<AnswerTexts, kCompared.size()> texts;
-    for (size_t i = 0; i < kCompared.size(); ++i)
-        texts[i] = MakeAnswerTexts(question_.*kCompared[i].correct, answers[i]);
+    std::array<AnswerTexts, kComparedFields.size()> texts;
+    for (size_t i = 0; i < kComparedFields.size(); ++i)
+        texts[i] = MakeAnswerTexts(ValueOf(question_, kComparedFields[i]), answers[i]);
 
     // Past this point nothing fails: the worked lines only repeat texts
     // already made.
     const bool right = std::all_of(
         texts.begin(), texts.end(), [](const AnswerTexts& answer) { return answer.Agree(); });
-    std::string evaluation = "Question " + IntegerText(iQuestion_) + "/" + IntegerText(iQuestions_)
-        + ": " + (right ? "All answers are correct." : "One or more of your answers are false!");
+    const std::string verdict = VerdictAnnouncement(iQuestion_, iQuestions_, right);
     const bool last = iQuestion_ >= iQuestions_;
     // A screen reader speaks a box that opens before what it has not yet
     // taken from the window: the last verdict goes out ahead of the fields.
     if (last)
-        view_.Announce(evaluation);
+        view_.Announce(verdict);
 
-    // MarkAnswer's verdict repeats `right`.
-    Verdict verdict = Verdict::Right;
-    for (size_t i = 0; i < kCompared.size(); ++i) {
-        const Field field = kCompared[i].field;
-        if (MarkAnswer(texts[i], view_, field, verdict))
+    for (size_t i = 0; i < kComparedFields.size(); ++i) {
+        const Field field = kComparedFields[i];
+        if (MarkAnswer(texts[i], view_, field) == Verdict::Wrong)
             view_.SetFieldSolution(field, WorkedSolution(question_, field));
     }
+
+    std::string evaluation = "Question " + IntegerText(iQuestion_) + "/" + IntegerText(iQuestions_)
+        + ": " + (right ? "All answers are correct." : "One or more of your answers are false!");
     view_.SetFieldText(Field::edEval, evaluation);
     if (right)
         ++iCorrect_;
@@ -232,7 +214,7 @@ void Exercise::EvaluateAnswers()
         view_.SetButtonCaption("Question");
         // After the caption: a screen reader reads a changed focused button
         // again, and stops what it was saying to do so.
-        view_.Announce(evaluation);
+        view_.Announce(verdict);
         return;
     }
 
@@ -243,6 +225,7 @@ void Exercise::EvaluateAnswers()
             + IntegerText(iCorrect_)
             + " correctly. Your score for this exercise: " + RFormat(score, 2) + "%.");
     view_.SetButtonEnabled(false);
+    view_.Announce(ExerciseDoneAnnouncement());
 }
 
 } // namespace tavrano

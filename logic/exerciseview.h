@@ -51,7 +51,9 @@ public:
     virtual void SetButtonEnabled(bool enabled) = 0;
 
     // Says the text to a screen reader's user without moving the focus; a
-    // window without assistive technology ignores it.
+    // window without assistive technology ignores it. The exercise also calls
+    // it as soon as AskText or ShowInformation has returned, while the window
+    // may still be taking its focus back.
     virtual void Announce(const std::string& text) = 0;
 
     // A modal information box; returns when the user has closed it.

@@ -4,7 +4,6 @@
 #include "question.h"
 #include "questiondraws.h"
 
-#include <array>
 #include <bit>
 #include <cmath>
 
@@ -85,19 +84,6 @@ void GenerateQuestion(TQuestion& q, const QuestionDraws& draws)
     q.rAcceleration = (q.rVelocityA * q.rVelocityA) * q.rRadius;
     q.rForceC = ((q.rVelocityT * q.rVelocityT) * q.rMass) / q.rRadius;
     q.rEnergy = (q.rVelocityT * q.rVelocityT) * (0.5 * q.rMass);
-}
-
-double GivenCircleValue(const TQuestion& question)
-{
-    return question.iCircleGiven > 0 ? question.rRadius : question.rCircumference;
-}
-
-double GivenRotationValue(const TQuestion& question)
-{
-    // In the order of the rotation selector.
-    static constexpr std::array<double TQuestion::*, 4> kRotation { &TQuestion::rPeriod,
-        &TQuestion::rFrequency, &TQuestion::rVelocityA, &TQuestion::rVelocityT };
-    return question.*kRotation.at(static_cast<size_t>(question.iRotationGiven));
 }
 
 } // namespace tavrano

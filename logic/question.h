@@ -32,9 +32,4 @@ private:
 
 void GenerateQuestion(TQuestion& question, RandomSource& random);
 
-// The values of the given circle quantity and the given rotation quantity,
-// as the selectors say.
-double GivenCircleValue(const TQuestion& question);
-double GivenRotationValue(const TQuestion& question);
-
 } // namespace tavrano

@@ -4,115 +4,197 @@
 #include "workedsolution.h"
 
 #include "numbertext.h"
+#include "quantity.h"
+#include "spokentext.h"
 
 #include <array>
+#include <stdexcept>
 #include <string_view>
 
 namespace tavrano {
 
 namespace {
 
-    // The rotation quantity given, by iRotationGiven: T, f, ω, v.
-    using ByRotation = std::array<const char*, 4>;
+    // An answered quantity's formula in the givens, by the rotation quantity
+    // given; nullptr where the quantity is itself given.
+    struct ByRotation {
+        const char* period;
+        const char* frequency;
+        const char* angularVelocity;
+        const char* tangentialVelocity;
 
-    struct Quantity {
+        const char* With(Field given) const
+        {
+            switch (given) {
+            case Field::edPeriod:
+                return period;
+            case Field::edFrequency:
+                return frequency;
+            case Field::edVelocityA:
+                return angularVelocity;
+            case Field::edVelocityT:
+                return tangentialVelocity;
+            default:
+                return nullptr;
+            }
+        }
+    };
+
+    struct Formulas {
         Field field;
-        double TQuestion::*correct;
-        const char* symbol;
-        const char* unit;
         // The textbook relation, shown first where it is not the formula itself.
         const char* step;
-        // The formula in the givens; nullptr where the quantity is given.
         ByRotation withRadius;
         ByRotation withCircumference;
     };
 
-    constexpr std::array<Quantity, 9> kQuantities { {
-        { Field::edRadius, &TQuestion::rRadius, "r", "m", nullptr,
-            { nullptr, nullptr, nullptr, nullptr }, { "C/(2π)", "C/(2π)", "C/(2π)", "C/(2π)" } },
-        { Field::edCircumference, &TQuestion::rCircumference, "C", "m", nullptr,
-            { "2π·r", "2π·r", "2π·r", "2π·r" }, { nullptr, nullptr, nullptr, nullptr } },
-        { Field::edPeriod, &TQuestion::rPeriod, "T", "s", "1/f",
-            { nullptr, "1/f", "2π/ω", "2π·r/v" }, { nullptr, "1/f", "2π/ω", "C/v" } },
-        { Field::edFrequency, &TQuestion::rFrequency, "f", "Hz", "1/T",
-            { "1/T", nullptr, "ω/(2π)", "v/(2π·r)" }, { "1/T", nullptr, "ω/(2π)", "v/C" } },
-        { Field::edVelocityA, &TQuestion::rVelocityA, "ω", "rad/s", "2π/T",
-            { "2π/T", "2π·f", nullptr, "v/r" }, { "2π/T", "2π·f", nullptr, "2π·v/C" } },
-        { Field::edVelocityT, &TQuestion::rVelocityT, "v", "m/s", "ω·r",
-            { "2π·r/T", "2π·r·f", "ω·r", nullptr }, { "C/T", "C·f", "ω·C/(2π)", nullptr } },
-        { Field::edAcceleration, &TQuestion::rAcceleration, "a", "m/s²", "ω²·r",
-            { "4π²·r/T²", "4π²·r·f²", "ω²·r", "v²/r" },
+    constexpr std::array<Formulas, 9> kFormulas { {
+        { Field::edRadius, nullptr, { nullptr, nullptr, nullptr, nullptr },
+            { "C/(2π)", "C/(2π)", "C/(2π)", "C/(2π)" } },
+        { Field::edCircumference, nullptr, { "2π·r", "2π·r", "2π·r", "2π·r" },
+            { nullptr, nullptr, nullptr, nullptr } },
+        { Field::edPeriod, "1/f", { nullptr, "1/f", "2π/ω", "2π·r/v" },
+            { nullptr, "1/f", "2π/ω", "C/v" } },
+        { Field::edFrequency, "1/T", { "1/T", nullptr, "ω/(2π)", "v/(2π·r)" },
+            { "1/T", nullptr, "ω/(2π)", "v/C" } },
+        { Field::edVelocityA, "2π/T", { "2π/T", "2π·f", nullptr, "v/r" },
+            { "2π/T", "2π·f", nullptr, "2π·v/C" } },
+        { Field::edVelocityT, "ω·r", { "2π·r/T", "2π·r·f", "ω·r", nullptr },
+            { "C/T", "C·f", "ω·C/(2π)", nullptr } },
+        { Field::edAcceleration, "ω²·r", { "4π²·r/T²", "4π²·r·f²", "ω²·r", "v²/r" },
             { "2π·C/T²", "2π·C·f²", "ω²·C/(2π)", "2π·v²/C" } },
-        { Field::edForceC, &TQuestion::rForceC, "F", "N", "m·a",
-            { "4π²·m·r/T²", "4π²·m·r·f²", "m·ω²·r", "m·v²/r" },
+        { Field::edForceC, "m·a", { "4π²·m·r/T²", "4π²·m·r·f²", "m·ω²·r", "m·v²/r" },
             { "2π·m·C/T²", "2π·m·C·f²", "m·ω²·C/(2π)", "2π·m·v²/C" } },
-        { Field::edEnergy, &TQuestion::rEnergy, "E", "J", "½·m·v²",
-            { "2π²·m·r²/T²", "2π²·m·r²·f²", "½·m·ω²·r²", "½·m·v²" },
+        { Field::edEnergy, "½·m·v²", { "2π²·m·r²/T²", "2π²·m·r²·f²", "½·m·ω²·r²", "½·m·v²" },
             { "½·m·C²/T²", "½·m·C²·f²", "½·m·ω²·C²/(4π²)", "½·m·v²" } },
     } };
 
-    constexpr std::string_view kOmega = "ω";
-
-    // The given values as their fields show them.
-    struct Givens {
-        std::string circle, rotation, mass;
+    struct Sign {
+        std::string_view written, spoken;
     };
 
-    Givens GivensOf(const TQuestion& question)
+    // The signs that formulas are written with besides symbols and digits.
+    // Between symbols a product is said without "times", as in "m v squared";
+    // the denominator of every formula runs to its end, so "divided by" needs
+    // no parentheses.
+    constexpr std::string_view kTimes = "·";
+    constexpr Sign kSigns[] = { { "π", "pi" }, { "½", "one half" }, { "²", "squared" },
+        { kTimes, "" }, { "/", "divided by" }, { "(", "" }, { ")", "" } };
+
+    // Whether the formula goes on with the piece; its first byte mostly tells.
+    bool GoesOnWith(std::string_view rest, std::string_view piece)
     {
-        return { NumberText(GivenCircleValue(question)), NumberText(GivenRotationValue(question)),
-            NumberText(question.rMass) };
+        return rest[0] == piece[0] && rest.starts_with(piece);
     }
 
-    // The formula with each given symbol replaced by its number.
-    std::string WithNumbers(std::string_view formula, const Givens& givens)
+    const Quantity* SymbolAt(std::string_view rest)
     {
-        std::string numbers;
-        for (size_t i = 0; i < formula.size(); ++i) {
-            if (formula.substr(i, kOmega.size()) == kOmega) {
-                numbers += givens.rotation;
-                i += kOmega.size() - 1;
-                continue;
+        for (const Quantity& quantity : kQuantities)
+            if (GoesOnWith(rest, quantity.written.symbol))
+                return &quantity;
+        return nullptr;
+    }
+
+    enum class Form { Written, Spoken };
+
+    // Appends a formula of the table, piece by piece, in the form asked for;
+    // with the numbers of the question in place of the given quantities'
+    // symbols when it is given one, and then a product between numbers is said.
+    void AppendFormula(
+        std::string& line, std::string_view formula, Form form, const TQuestion* numbers)
+    {
+        const bool written = form == Form::Written;
+        bool first = true;
+        // Written pieces join up; spoken ones are words, and an empty one is not said.
+        const auto add = [&](std::string_view piece) {
+            if (!written && !first && !piece.empty())
+                line += ' ';
+            line += piece;
+            first = first && piece.empty();
+        };
+        while (!formula.empty()) {
+            size_t length = 0;
+            if (formula[0] >= '0' && formula[0] <= '9') {
+                while (length < formula.size() && formula[length] >= '0' && formula[length] <= '9')
+                    ++length;
+                add(formula.substr(0, length));
+            } else if (const Quantity* quantity = SymbolAt(formula)) {
+                length = quantity->written.symbol.size();
+                if (numbers) {
+                    const std::string number = NumberText(ValueOf(*numbers, quantity->field));
+                    add(written ? number : SpokenNumber(number));
+                } else {
+                    add(written ? quantity->written.symbol : quantity->spoken.symbol);
+                }
+            } else {
+                for (const Sign& sign : kSigns) {
+                    if (!GoesOnWith(formula, sign.written))
+                        continue;
+                    length = sign.written.size();
+                    if (written)
+                        add(sign.written);
+                    else if (numbers && sign.written == kTimes)
+                        add("times");
+                    else
+                        add(sign.spoken);
+                }
             }
-            switch (formula[i]) {
-            case 'r':
-            case 'C':
-                numbers += givens.circle;
-                break;
-            case 'T':
-            case 'f':
-            case 'v':
-                numbers += givens.rotation;
-                break;
-            case 'm':
-                numbers += givens.mass;
-                break;
-            default:
-                numbers += formula[i];
-            }
+            if (length == 0)
+                throw std::logic_error("a worked formula holds an unknown sign");
+            formula.remove_prefix(length);
         }
-        return numbers;
+    }
+
+    // The worked line of an answered field, from the quantity's symbol to its
+    // two-decimal value; none for a given field, the mass and the evaluation line.
+    std::string Line(const TQuestion& question, Field field, Form form)
+    {
+        for (const Formulas& formulas : kFormulas) {
+            if (formulas.field != field)
+                continue;
+            const ByRotation& byRotation = GivenCircleField(question) == Field::edRadius
+                ? formulas.withRadius
+                : formulas.withCircumference;
+            const char* formula = byRotation.With(GivenRotationField(question));
+            if (!formula)
+                return "";
+            const bool written = form == Form::Written;
+            const std::string_view equals = written ? " = " : " equals ";
+            const Quantity& quantity = *QuantityOf(field);
+            // Room for the longest line, about 90 bytes written and 210 spoken, at
+            // once rather than growing it piece by piece.
+            std::string line;
+            line.reserve(256);
+            line += written ? quantity.written.symbol : quantity.spoken.symbol;
+            if (formulas.step && std::string_view(formulas.step) != formula) {
+                line += equals;
+                AppendFormula(line, formulas.step, form, nullptr);
+            }
+            line += equals;
+            AppendFormula(line, formula, form, nullptr);
+            line += equals;
+            AppendFormula(line, formula, form, &question);
+            line += equals;
+            const std::string value = RFormat(ValueOf(question, field), 2);
+            if (written)
+                line.append(value).append(" ").append(quantity.written.unit);
+            else
+                line += SpokenValue(field, value);
+            return line;
+        }
+        return "";
     }
 
 } // namespace
 
 std::string WorkedSolution(const TQuestion& question, Field field)
 {
-    for (const Quantity& quantity : kQuantities) {
-        if (quantity.field != field)
-            continue;
-        const ByRotation& formulas
-            = question.iCircleGiven > 0 ? quantity.withRadius : quantity.withCircumference;
-        const char* formula = formulas.at(static_cast<size_t>(question.iRotationGiven));
-        if (!formula)
-            return "";
-        std::string line = std::string(quantity.symbol) + " = ";
-        if (quantity.step && std::string_view(quantity.step) != formula)
-            line += std::string(quantity.step) + " = ";
-        return line + formula + " = " + WithNumbers(formula, GivensOf(question)) + " = "
-            + RFormat(question.*quantity.correct, 2) + " " + quantity.unit;
-    }
-    return "";
+    return Line(question, field, Form::Written);
+}
+
+std::string SpokenWorkedSolution(const TQuestion& question, Field field)
+{
+    return Line(question, field, Form::Spoken);
 }
 
 } // namespace tavrano

@@ -19,4 +19,10 @@ namespace tavrano {
 // field, the mass and the evaluation line.
 std::string WorkedSolution(const TQuestion& question, Field field);
 
+// The same line in words for a screen reader, with the same numbers in the
+// same order: "E equals one half m v squared equals one half m omega squared
+// r squared equals one half times 10 times 0.69 squared times 20 squared
+// equals 952.2 joules". Empty where WorkedSolution is.
+std::string SpokenWorkedSolution(const TQuestion& question, Field field);
+
 } // namespace tavrano

@@ -6,10 +6,14 @@
 #include "exercise.h"
 #include "failure.h"
 #include "numbertesting.h"
+#include "numbertext.h"
+#include "quantity.h"
 #include "recordingview.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,23 +47,37 @@ namespace {
             const char* expected;
         };
         const Case cases[] = {
-            { 0, 0, "Question 2 of 10. Given: circumference 151 m, period 5 s, mass 7 kg." },
-            { 1, 1, "Question 2 of 10. Given: radius 12 m, frequency 0.25 Hz, mass 7 kg." },
+            { 0, 0,
+                "Question 2 of 10. Given circumference 151 metres, period 5 seconds, mass 7 "
+                "kilograms." },
+            { 1, 1,
+                "Question 2 of 10. Given radius 12 metres, frequency 0.25 hertz, mass 7 "
+                "kilograms." },
             { 2, 2,
-                "Question 2 of 10. Given: radius 12 m, angular velocity 1.25 rad/s, mass 7 kg." },
+                "Question 2 of 10. Given radius 12 metres, angular velocity 1.25 radians per "
+                "second, mass 7 kilograms." },
             { 0, 3,
-                "Question 2 of 10. Given: circumference 151 m, tangential velocity 9 m/s, mass 7 "
-                "kg." },
+                "Question 2 of 10. Given circumference 151 metres, tangential velocity 9 metres "
+                "per second, mass 7 kilograms." },
         };
         for (const Case& c : cases)
             EXPECT_EQ(QuestionAnnouncement(2, 10, Given(c.circle, c.rotation)), c.expected);
     }
 
-    TEST(QuestionAnnouncementTest, SpeaksValuesAsTheFieldsShowThem)
+    TEST(QuestionAnnouncementTest, SpeaksTheDecimalPointUnderACommaLocale)
     {
         const testing::ScopedNumberFormat separators(testing::kComma);
         std::string text = QuestionAnnouncement(1, 5, Given(1, 1));
-        EXPECT_EQ(text, "Question 1 of 5. Given: radius 12 m, frequency 0,25 Hz, mass 7 kg.");
+        EXPECT_EQ(text,
+            "Question 1 of 5. Given radius 12 metres, frequency 0.25 hertz, mass 7 kilograms.");
+    }
+
+    TEST(UnreadableAnswerAnnouncementTest, NamesTheFieldAsTheWindowDoesAndEveryCharacter)
+    {
+        EXPECT_EQ(UnreadableAnswerAnnouncement(Field::edForceC, "12,,3"),
+            "Centripetal force cannot be read as a number. Its text is 1, 2, comma, comma, 3.");
+        EXPECT_EQ(UnreadableAnswerAnnouncement(Field::edAcceleration, "  "),
+            "Acceleration cannot be read as a number. Its text is space, space.");
     }
 
     TEST(NewExerciseAnnouncementTest, SaysTheCountAndWhatStartsIt)
@@ -126,11 +144,11 @@ namespace {
             const char* announcement;
         };
         for (Case c : { Case { kRadius13Tangential5Mass1,
-                            "Question 1 of 10. Given: radius 13 m, tangential velocity 5 m/s, "
-                            "mass 1 kg." },
+                            "Question 1 of 10. Given radius 13 metres, tangential velocity 5 "
+                            "metres per second, mass 1 kilogram." },
                  Case { kCircumference38Frequency005Mass11,
-                     "Question 1 of 10. Given: circumference 38 m, frequency 0.05 Hz, mass 11 "
-                     "kg." } }) {
+                     "Question 1 of 10. Given circumference 38 metres, frequency 0.05 hertz, "
+                     "mass 11 kilograms." } }) {
             Create(c.seed);
             Press();
             EXPECT_EQ(view.announcements, (std::vector<std::string> { c.announcement }));
@@ -147,14 +165,97 @@ namespace {
         for (int question = 1; question <= 10; ++question) {
             Press();
             Press();
-            std::string verdict = "Question " + std::to_string(question)
-                + "/10: One or more of your answers are false!";
-            EXPECT_EQ(view.announcements, (std::vector<std::string> { verdict })) << question;
-            if (question < 10)
-                EXPECT_EQ(view.calls.back(), "announce " + verdict) << question;
+            std::vector<std::string> said { "Question " + std::to_string(question)
+                + " of 10. One or more of your answers are false!" };
+            if (question < 10) {
+                EXPECT_EQ(view.calls.back(), "announce " + said.front()) << question;
+            }
+            if (question == 10)
+                said.push_back(ExerciseDoneAnnouncement());
+            EXPECT_EQ(view.announcements, said) << question;
         }
-        EXPECT_LT(Position("announce Question 10/10"), Position("color "));
-        EXPECT_LT(Position("announce Question 10/10"), Position("info "));
+        EXPECT_LT(Position("announce Question 10 of 10"), Position("color "));
+        EXPECT_LT(Position("announce Question 10 of 10"), Position("info "));
+        EXPECT_GT(Position("announce The exercise is done"), Position("enabled 0"));
+    }
+
+    TEST_F(ExerciseAnnouncementTest, TheNextCountIsSaidAfterTheDialogHasClosed)
+    {
+        struct Case {
+            std::optional<std::string> reply; // nothing: Cancel or Escape
+            const char* said;
+        };
+        // One after the other: Cancel and an empty entry keep what the one before set.
+        const Case cases[] = {
+            { "12", "The next exercise will have 12 questions." },
+            { std::nullopt,
+                "The number of questions stays as it was. The next exercise will have "
+                "12 questions." },
+            { "3",
+                "An exercise has at least 5 questions. The next exercise will have 5 "
+                "questions." },
+            { "",
+                "The number of questions stays as it was. The next exercise will have 5 "
+                "questions." },
+            { "5", "The next exercise will have 5 questions." },
+            { "-2147483648",
+                "An exercise has at least 5 questions. The next exercise will have 5 "
+                "questions." },
+        };
+        Create(kRadius12Period8Mass5);
+        for (const Case& c : cases) {
+            view.calls.clear();
+            view.announcements.clear();
+            view.askReply = c.reply;
+            exercise.mOptionsQuestionsClick();
+            EXPECT_EQ(view.announcements, (std::vector<std::string> { c.said }))
+                << c.reply.value_or("Cancel");
+            EXPECT_LT(Position("ask "), Position("announce "));
+        }
+    }
+
+    TEST_F(ExerciseAnnouncementTest, ACountThatIsNoIntegerIsLeftToItsErrorBox)
+    {
+        Create(kRadius12Period8Mass5);
+        view.askReply = "twelve";
+        EXPECT_THROW(exercise.mOptionsQuestionsClick(), Failure);
+        EXPECT_TRUE(view.announcements.empty());
+    }
+
+    // A speech server names the signs it meets ("colon", "slash", "dash"), and
+    // a decimal comma is silent: what is announced holds words, digits, the
+    // point between digits and the marks that end a clause or a sentence.
+    TEST_F(ExerciseAnnouncementTest, AWholeExerciseIsAnnouncedInWords)
+    {
+        const testing::ScopedNumberFormat separators(testing::kComma);
+        view.askReply = "5";
+        exercise.FormCreate(kRadius12Period8Mass5);
+        exercise.mOptionsQuestionsClick();
+        exercise.mExerciseNewClick();
+        for (int question = 1; question <= 5; ++question) {
+            exercise.btExerciseClick();
+            if (question == 1)
+                for (Field field : kComparedFields)
+                    view[field].text = RFormat(ValueOf(exercise.CurrentQuestion(), field), 2);
+            exercise.btExerciseClick();
+        }
+        // New, the count, New, five questions with their verdicts, the end.
+        ASSERT_EQ(view.announcements.size(), 14u);
+        EXPECT_EQ(view.announcements[4], "Question 1 of 5. All answers are correct.");
+        for (const std::string& said : view.announcements) {
+            for (size_t i = 0; i < said.size(); ++i) {
+                const char c = said[i];
+                const bool digitBefore
+                    = i > 0 && std::isdigit(static_cast<unsigned char>(said[i - 1]));
+                const bool decimalPoint = c == '.' && digitBefore && i + 1 < said.size()
+                    && std::isdigit(static_cast<unsigned char>(said[i + 1]));
+                const bool ending = (c == '.' || c == ',' || c == '!')
+                    && (i + 1 == said.size() || said[i + 1] == ' ');
+                EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || decimalPoint
+                    || ending)
+                    << "'" << c << "' in \"" << said << '"';
+            }
+        }
     }
 
     TEST_F(ExerciseAnnouncementTest, AFailedEvaluationAnnouncesNothing)

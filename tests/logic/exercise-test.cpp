@@ -5,6 +5,7 @@
 
 #include "failure.h"
 #include "numberformat.h"
+#include "numbertesting.h"
 #include "numbertext.h"
 #include "recordingview.h"
 
@@ -420,9 +421,12 @@ namespace {
         EXPECT_TRUE(view.enabled);
     }
 
+    // The program's own separators, or those of a comma locale.
+    enum class Separators { Default, Comma };
+
     struct Score {
         int right, questions;
-        NumberFormat format;
+        Separators separators;
         const char* score;
     };
 
@@ -431,7 +435,7 @@ namespace {
     TEST_P(ScoreTest, SummaryShowsTheScoreToTwoDecimals)
     {
         const Score& c = GetParam();
-        SetNumberFormat(c.format);
+        SetNumberFormat(c.separators == Separators::Comma ? testing::kComma : NumberFormat {});
         Create(kRadius12Period8Mass5);
         view.askReply = std::to_string(c.questions);
         exercise.mOptionsQuestionsClick();
@@ -449,18 +453,27 @@ namespace {
     }
 
     INSTANTIATE_TEST_SUITE_P(Exercise, ScoreTest,
-        ::testing::Values(Score { 0, 10, {}, "0" }, Score { 7, 10, {}, "70" },
-            Score { 10, 10, {}, "100" }, Score { 1, 6, {}, "16.67" }, Score { 4, 6, {}, "66.67" },
-            Score { 1, 7, {}, "14.29" }, Score { 1, 8, {}, "12.5" },
-            Score { 1, 6, { ',', '.' }, "16,67" },
+        ::testing::Values(Score { 0, 10, Separators::Default, "0" },
+            Score { 7, 10, Separators::Default, "70" },
+            Score { 10, 10, Separators::Default, "100" },
+            Score { 1, 6, Separators::Default, "16.67" },
+            Score { 4, 6, Separators::Default, "66.67" },
+            Score { 1, 7, Separators::Default, "14.29" },
+            Score { 1, 8, Separators::Default, "12.5" }, Score { 1, 6, Separators::Comma, "16,67" },
+            // Exactly one hundredth keeps the plain form.
+            Score { 1, 10000, Separators::Default, "0.01" },
             // The score is an exact half of a hundredth here only when the product
             // of the count and 100 is divided last: 2300 / 160 is 14.375.
-            Score { 23, 160, {}, "14.38" }, Score { 49, 160, {}, "30.62" },
-            Score { 15, 96, {}, "15.62" }, Score { 27, 96, {}, "28.12" }),
+            Score { 23, 160, Separators::Default, "14.38" },
+            Score { 49, 160, Separators::Default, "30.62" },
+            Score { 15, 96, Separators::Default, "15.62" },
+            Score { 27, 96, Separators::Default, "28.12" }),
+        // Named by the case, not by the separators it ends up with, so that a
+        // wrong default fails the cases rather than their registration.
         [](const auto& info) {
             const Score& score = info.param;
             return "Right" + std::to_string(score.right) + "Of" + std::to_string(score.questions)
-                + (score.format.decimalSeparator == ',' ? "WithComma" : "");
+                + (score.separators == Separators::Comma ? "WithComma" : "");
         });
 
     TEST_F(ExerciseTest, NewInTheMiddleRestartsWithoutASummary)

@@ -47,6 +47,11 @@ namespace {
         { 0.785, "0.785", "0.78" },
         { 0.135, "0.135", "0.14" },
         { 0.015, "0.015", "0.02" },
+        // The smallest value that keeps the plain form: it rounds to exactly one
+        // hundredth, which is not below one hundredth.
+        { 0.01, "0.01", "0.01" },
+        { -0.01, "-0.01", "-0.01" },
+        { 0.00995, "0.00995", "0.01" },
         { 2.675, "2.675", "2.68" },
         { 1.005, "1.005", "1" },
         { 0.004, "0.004", "4.0E-3" },

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -36,19 +37,30 @@ namespace {
         double TQuestion::*correct;
         const char* symbol;
         const char* unit;
+        // In words, and in words after the number 1.
+        const char* spokenUnit;
+        const char* spokenUnitOfOne;
     };
 
     constexpr std::array<Answerable, 9> kAnswerable { {
-        { Field::edRadius, &TQuestion::rRadius, "r", "m" },
-        { Field::edCircumference, &TQuestion::rCircumference, "C", "m" },
-        { Field::edPeriod, &TQuestion::rPeriod, "T", "s" },
-        { Field::edFrequency, &TQuestion::rFrequency, "f", "Hz" },
-        { Field::edVelocityA, &TQuestion::rVelocityA, "ω", "rad/s" },
-        { Field::edVelocityT, &TQuestion::rVelocityT, "v", "m/s" },
-        { Field::edForceC, &TQuestion::rForceC, "F", "N" },
-        { Field::edAcceleration, &TQuestion::rAcceleration, "a", "m/s²" },
-        { Field::edEnergy, &TQuestion::rEnergy, "E", "J" },
+        { Field::edRadius, &TQuestion::rRadius, "r", "m", "metres", "metre" },
+        { Field::edCircumference, &TQuestion::rCircumference, "C", "m", "metres", "metre" },
+        { Field::edPeriod, &TQuestion::rPeriod, "T", "s", "seconds", "second" },
+        { Field::edFrequency, &TQuestion::rFrequency, "f", "Hz", "hertz", "hertz" },
+        { Field::edVelocityA, &TQuestion::rVelocityA, "ω", "rad/s", "radians per second",
+            "radian per second" },
+        { Field::edVelocityT, &TQuestion::rVelocityT, "v", "m/s", "metres per second",
+            "metre per second" },
+        { Field::edForceC, &TQuestion::rForceC, "F", "N", "newtons", "newton" },
+        { Field::edAcceleration, &TQuestion::rAcceleration, "a", "m/s²",
+            "metres per second squared", "metre per second squared" },
+        { Field::edEnergy, &TQuestion::rEnergy, "E", "J", "joules", "joule" },
     } };
+
+    // The units as the window writes them, which speech must not be left with;
+    // "m" is not among them, being also the mass's symbol.
+    constexpr std::string_view kUnitSymbols[]
+        = { "s", "Hz", "rad/s", "m/s", "N", "m/s²", "J", "kg" };
 
     bool IsGiven(const TQuestion& question, Field field)
     {
@@ -240,12 +252,65 @@ namespace {
         return std::nullopt;
     }
 
-    class EveryQuestion : public ::testing::TestWithParam<NumberFormat> {
-    protected:
-        const ScopedNumberFormat separators_ { GetParam() };
-    };
+    bool IsDigit(char c)
+    {
+        return c >= '0' && c <= '9';
+    }
 
-    TEST_P(EveryQuestion, WorksOutEachAnsweredFieldFromTheGivenNumbers)
+    // The numbers of a line in their order, each with a point as its separator.
+    std::vector<std::string> NumbersIn(std::string_view line, char separator)
+    {
+        std::vector<std::string> numbers;
+        for (size_t i = 0; i < line.size(); ++i) {
+            if (!IsDigit(line[i]))
+                continue;
+            std::string number;
+            for (; i < line.size(); ++i) {
+                if (IsDigit(line[i]))
+                    number += line[i];
+                else if (line[i] == separator && i + 1 < line.size() && IsDigit(line[i + 1]))
+                    number += '.';
+                else
+                    break;
+            }
+            numbers.push_back(number);
+        }
+        return numbers;
+    }
+
+    // What is wrong with the spoken line of an answered field, or nothing.
+    std::optional<std::string> SpokenFault(const TQuestion& q, const Answerable& answerable)
+    {
+        const std::string written = WorkedSolution(q, answerable.field);
+        const std::string spoken = SpokenWorkedSolution(q, answerable.field);
+        const std::string said = ": \"" + spoken + "\" for \"" + written + "\"";
+        if (NumbersIn(spoken, '.') != NumbersIn(written, CurrentNumberFormat().decimalSeparator))
+            return "other numbers" + said;
+        if (Split(spoken, " equals ").size() != Split(written, " = ").size())
+            return "other steps" + said;
+        for (size_t i = 0; i < spoken.size(); ++i) {
+            const char c = spoken[i];
+            const bool point
+                = c == '.' && i > 0 && IsDigit(spoken[i - 1]) && IsDigit(spoken[i + 1]);
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != ' ' && !point)
+                return "a sign is left" + said;
+        }
+        for (const std::string& word : Split(spoken, " "))
+            for (std::string_view symbol : kUnitSymbols)
+                if (word == symbol)
+                    return "a unit is left as its symbol" + said;
+        const std::string value = RFormat(q.*answerable.correct, 2);
+        const char* unit = value == "1" ? answerable.spokenUnitOfOne : answerable.spokenUnit;
+        if (!spoken.ends_with(" " + std::string(unit)))
+            return "does not end with the unit in words" + said;
+        return std::nullopt;
+    }
+
+    using Check = std::optional<std::string> (*)(const TQuestion&, const Answerable&);
+
+    // The check on every answered field of every question the generator can
+    // make; the first ten faults are reported.
+    void CheckEveryAnsweredField(Check check)
     {
         int faults = 0;
         QuestionDraws d;
@@ -258,12 +323,27 @@ namespace {
                             for (const Answerable& answerable : kAnswerable) {
                                 if (IsGiven(q, answerable.field))
                                     continue;
-                                std::optional<std::string> fault = Fault(q, answerable);
+                                std::optional<std::string> fault = check(q, answerable);
                                 if (fault && ++faults <= 10)
                                     ADD_FAILURE() << *fault;
                             }
                         }
         EXPECT_EQ(faults, 0);
+    }
+
+    class EveryQuestion : public ::testing::TestWithParam<NumberFormat> {
+    protected:
+        const ScopedNumberFormat separators_ { GetParam() };
+    };
+
+    TEST_P(EveryQuestion, WorksOutEachAnsweredFieldFromTheGivenNumbers)
+    {
+        CheckEveryAnsweredField(Fault);
+    }
+
+    TEST_P(EveryQuestion, SpeaksEachLineInWordsWithTheSameNumbers)
+    {
+        CheckEveryAnsweredField(SpokenFault);
     }
 
     INSTANTIATE_TEST_SUITE_P(
@@ -274,8 +354,10 @@ namespace {
     TEST(WorkedSolution, GivenFieldsTheMassAndTheEvaluationLineHaveNone)
     {
         TQuestion q = Generate(Draws(12, 1, 8, 0, 5));
-        for (Field field : { Field::edRadius, Field::edPeriod, Field::edMass, Field::edEval })
+        for (Field field : { Field::edRadius, Field::edPeriod, Field::edMass, Field::edEval }) {
             EXPECT_EQ(WorkedSolution(q, field), "") << int(field);
+            EXPECT_EQ(SpokenWorkedSolution(q, field), "") << int(field);
+        }
     }
 
     struct Pinned {
@@ -322,6 +404,34 @@ namespace {
                 "E = ½·m·v² = ½·m·ω²·C²/(4π²) = ½·2·0.44²·63²/(4π²) = 19.46 J" },
             Pinned { Draws(10, 0, 14, 3, 1), Field::edVelocityA, kDot,
                 "ω = 2π/T = 2π·v/C = 2π·4/63 = 0.4 rad/s" }),
+        PinnedName);
+
+    class PinnedSpokenLine : public ::testing::TestWithParam<Pinned> { };
+
+    TEST_P(PinnedSpokenLine, ReadsAsWritten)
+    {
+        const Pinned& c = GetParam();
+        const ScopedNumberFormat separators(c.format);
+        EXPECT_EQ(SpokenWorkedSolution(Generate(c.draws), c.field), c.line);
+    }
+
+    // Products said between numbers only, a denominator to the end, the
+    // decimal point under a comma locale, and "a" by the letter's name.
+    INSTANTIATE_TEST_SUITE_P(WorkedSolution, PinnedSpokenLine,
+        ::testing::Values(
+            Pinned { Draws(20, 1, 9, 2, 10), Field::edEnergy, kDot,
+                "E equals one half m v squared equals one half m omega squared r squared equals "
+                "one half times 10 times 0.69 squared times 20 squared equals 952.2 joules" },
+            Pinned { Draws(6, 1, 7, 1, 3), Field::edVelocityT, kComma,
+                "v equals omega r equals 2 pi r f equals 2 pi times 6 times 0.14 equals 5.28 "
+                "metres per second" },
+            Pinned { Draws(10, 0, 14, 2, 2), Field::edEnergy, kDot,
+                "E equals one half m v squared equals one half m omega squared C squared divided "
+                "by 4 pi squared equals one half times 2 times 0.44 squared times 63 squared "
+                "divided by 4 pi squared equals 19.46 joules" },
+            Pinned { Draws(12, 1, 8, 0, 5), Field::edAcceleration, kComma,
+                "eigh equals omega squared r equals 4 pi squared r divided by T squared equals 4 "
+                "pi squared times 12 divided by 8 squared equals 7.4 metres per second squared" }),
         PinnedName);
 
 } // namespace

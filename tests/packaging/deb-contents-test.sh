@@ -19,10 +19,16 @@ fail() {
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = tavrano ] || fail "Package is '$(field Package)'"
 [ "$(field Version)" = 1.0.0 ] || fail "Version is '$(field Version)', not 1.0.0"
-# Dependencies computed from the binary name the libraries it links.
-for library in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
-    field Depends | tr ',' '\n' | awk '{ print $1 }' | grep -qxF "$library" ||
-        fail "Depends lacks $library: $(field Depends)"
+# Dependencies computed from the binary name the packages of the libraries it
+# links, by whatever name the release gives them: Debian 13 calls Qt's
+# libqt6core6t64 what Debian 12 calls libqt6core6.
+depends=$(field Depends | tr ',|' '\n\n' | awk '{ print $1 }')
+for library in libc.so.6 libstdc++.so.6 libQt6Core.so.6 libQt6Widgets.so.6; do
+    owners=$( (dpkg-query -S "*/$library" 2>/dev/null || true) | sed 's/: .*//' | tr ',' '\n' |
+        sed 's/^ *//; s/:.*//' | sort -u)
+    [ -n "$owners" ] || fail "no installed package holds $library"
+    grep -qxF -f <(echo "$owners") <<<"$depends" ||
+        fail "Depends names no package of $library ($(echo $owners)): $(field Depends)"
 done
 
 dpkg-deb -x "$deb" "$root"

@@ -25,6 +25,12 @@ import speechwatch
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RUN_VARIABLE = "TAVRANO_SCREENREADER_RUN"
+# Orca's last entry before it enters its event loop: Orca 43, then Orca 48.
+ORCA_READY = re.compile(r"ORCA: Starting (ATSPI registry|Atspi main event loop)")
+# Entries that Orca 48 writes every second or two also when nothing happens:
+# its caches cleared by timers, and a look-up of the active script.
+ORCA_IDLE = re.compile(rb"\d\d:\d\d:\d\d\.\d+ - (?:\w+: Clearing (?:local )?cache\."
+                       rb"|SCRIPT MANAGER: Active script is: .*)")
 
 
 class SetupError(Exception):
@@ -49,6 +55,7 @@ class Desktop:
         self.processes = []
         self.speech = None
         self.orca_log = os.path.join(self.root, "orca.log")
+        self._read_to = self._entries = 0
         home = os.path.join(self.root, "home")
         runtime = os.path.join(self.root, "runtime")
         for folder in (home, runtime):
@@ -70,11 +77,11 @@ class Desktop:
     def log_file(self, name):
         return open(os.path.join(self.root, name + ".log"), "wb")
 
-    def start(self, name, argv, **options):
+    def start(self, name, argv, env=None, **options):
         log = self.log_file(name)
         process = subprocess.Popen(
-            argv, env=self.env, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
-            **options)
+            argv, env=env or self.env, stdin=subprocess.DEVNULL, stdout=log,
+            stderr=subprocess.STDOUT, **options)
         log.close()
         self.processes.append(process)
         return process
@@ -150,10 +157,24 @@ class Desktop:
     def _start_orca(self):
         prefs = os.path.join(self.env["XDG_DATA_HOME"], "orca")
         os.makedirs(prefs)
-        self.orca = self.start("orca", ["/usr/bin/python3",
-                                        os.path.join(HERE, "orca-launcher.py"), self.orca_log,
-                                        prefs])
-        wait_until("Orca", lambda: "Startup complete" in self.read_log(), seconds=30)
+        # Orca's own output goes apart from its debug log, which both would
+        # write over. Orca 48 retitles its process with setproctitle, which
+        # by default writes the title over the environment, and with it this
+        # run's mark.
+        launcher = os.path.join(HERE, "orca-launcher.py")
+        self.orca = self.start("orca-output", ["/usr/bin/python3", launcher, self.orca_log, prefs],
+                               env=dict(self.env, SPT_NOENV="1"))
+
+        def ready():
+            if self.orca.poll() is not None:
+                raise SetupError("Orca ended while starting: " + self.last_lines("orca-output"))
+            return ORCA_READY.search(self.read_log())
+
+        wait_until("Orca", ready, seconds=30)
+
+    def last_lines(self, name, count=3):
+        with open(os.path.join(self.root, name + ".log"), errors="replace") as log:
+            return " | ".join(log.read().splitlines()[-count:])
 
     def read_log(self, offset=0):
         try:
@@ -168,6 +189,21 @@ class Desktop:
             return os.path.getsize(self.orca_log)
         except FileNotFoundError:
             return 0
+
+    def activity(self):
+        """A count that grows with each complete entry of Orca's log, leaving
+        out the idle ones: while it stands still, Orca has nothing to do."""
+        try:
+            with open(self.orca_log, "rb") as log:
+                log.seek(self._read_to)
+                lines = log.read().split(b"\n")[:-1]
+        except FileNotFoundError:
+            return 0
+        for line in lines:
+            self._read_to += len(line) + 1
+            if not ORCA_IDLE.fullmatch(line):
+                self._entries += 1
+        return self._entries
 
     def orca_alive(self):
         return self.orca.poll() is None

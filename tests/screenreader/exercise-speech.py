@@ -26,14 +26,15 @@ QUIET_SECONDS = 0.7
 LONGEST_STEP_SECONDS = 6.0
 TWO_PI = 6.283185307179586
 
-# Accessible name of each field, its word in the announcement, and its unit.
-RADIUS = ("Radius, m", "radius", "m")
-CIRCUMFERENCE = ("Circumference, m", "circumference", "m")
-ROTATION = [("Angular velocity, rad/s", "angular velocity", "rad/s"),
-            ("Tangential velocity, m/s", "tangential velocity", "m/s"),
-            ("Period, s", "period", "s"),
-            ("Frequency, Hz", "frequency", "Hz")]
-MASS = ("Mass, kg", "mass", "kg")
+# Accessible name of each field, its word in the announcement, and its unit
+# as the announcement says it.
+RADIUS = ("Radius, m", "radius", "metres")
+CIRCUMFERENCE = ("Circumference, m", "circumference", "metres")
+ROTATION = [("Angular velocity, rad/s", "angular velocity", "radians per second"),
+            ("Tangential velocity, m/s", "tangential velocity", "metres per second"),
+            ("Period, s", "period", "seconds"),
+            ("Frequency, Hz", "frequency", "hertz")]
+MASS = ("Mass, kg", "mass", "kilograms")
 DYNAMICS = ["Centripetal force, N", "Acceleration, m/s\u00b2", "Rotational energy, J"]
 
 
@@ -125,10 +126,10 @@ class Exercise:
 
     def wait_for_quiet(self):
         deadline = time.monotonic() + LONGEST_STEP_SECONDS
-        size, still_since = self.desktop.log_size(), time.monotonic()
+        size, still_since = self.desktop.activity(), time.monotonic()
         while time.monotonic() < deadline:
             time.sleep(0.05)
-            now = self.desktop.log_size()
+            now = self.desktop.activity()
             if now != size:
                 size, still_since = now, time.monotonic()
             elif time.monotonic() - still_since >= QUIET_SECONDS:
@@ -181,8 +182,9 @@ def run(program, keep):
         desktop.env.update(app_env)
         offset = desktop.log_size()
         app = desktop.start("tavrano", [program])
-        wait_until("the window to be read", lambda: "Start push button." in utterances(
-            desktop.read_log(offset)), seconds=30)
+        # Orca 43 names the button's role "push button", Orca 48 "button".
+        wait_until("the window to be read", lambda: {"Start push button.", "Start button."} & set(
+            utterances(desktop.read_log(offset))), seconds=30)
         exercise = Exercise(desktop)
         exercise.wait_for_quiet()
         window = Window(pyatspi)
@@ -240,9 +242,11 @@ def drive(exercise, window):
         circle = RADIUS if RADIUS[0] in given else CIRCUMFERENCE
         rotation = next(q for q in ROTATION if q[0] in given)
         target = CIRCUMFERENCE if circle is RADIUS else RADIUS
-        announcement = "notification Question %d of %d. Given: %s, %s, mass %s kg." % (
+        mass = given[MASS[0]]
+        announcement = "notification Question %d of %d. Given %s, %s, mass %s %s." % (
             question, QUESTIONS, "%s %s %s" % (circle[1], given[circle[0]], circle[2]),
-            "%s %s %s" % (rotation[1], given[rotation[0]], rotation[2]), given[MASS[0]])
+            "%s %s %s" % (rotation[1], given[rotation[0]], rotation[2]), mass,
+            "kilogram" if mass == "1" else MASS[2])
         exercise.expect_order(said, announcement, target[0] + " text.",
                               "the question, then the field the focus went to")
 
@@ -258,12 +262,12 @@ def drive(exercise, window):
             said = key("question %d: Tab to the button" % question, "Tab")
             expect(said, "Answer push button.", "the button")
             right += 1
-            verdict = "notification Question %d/%d: All answers are correct." % (
+            verdict = "notification Question %d of %d. All answers are correct." % (
                 question, QUESTIONS)
         else:
             said = key("question %d: back to the button" % question, "shift+Tab")
             expect(said, "Answer push button.", "the button")
-            verdict = "notification Question %d/%d: One or more of your answers are false!" % (
+            verdict = "notification Question %d of %d. One or more of your answers are false!" % (
                 question, QUESTIONS)
 
         said = key("question %d: press Answer" % question, "space")

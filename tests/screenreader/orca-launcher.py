@@ -1,26 +1,57 @@
 # SPDX-FileCopyrightText: 2026 The Tavrano developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Runs Orca in this process with its debug log written line by line.
-
-Arguments: the debug log file and Orca's preferences folder. Orca's own
-launcher writes the log in blocks and refuses to start beside another Orca;
-the test reads the log while Orca runs and must not depend on the user's
+"""Runs Debian's Orca launcher in this process, changed so that the test can
+read Orca's debug log while Orca runs and does not depend on the user's
 session.
+
+Arguments: the debug log file and Orca's preferences folder.
+
+The launcher (/usr/bin/orca) is the part of Orca whose command line holds
+across releases (43 and 48 alike); the modules behind it were renamed between
+them. It is read and changed in memory, and nothing installed is touched:
+- its debug log is written in blocks, and the test reads it line by line;
+- it refuses to start beside another Orca of the same user, and the test's
+  private desktop has nothing to do with a user's own Orca;
+- it names its process "orca", and a user's `orca --replace` would then end
+  the test's Orca.
 """
 
+import shutil
 import sys
 
-from orca import debug
+LAUNCHER = shutil.which("orca", path="/usr/bin:/bin") or "/usr/bin/orca"
 
-debug.debugLevel = debug.LEVEL_ALL
-debug.eventDebugLevel = debug.LEVEL_OFF
-debug.debugFile = open(sys.argv[1], "w", buffering=1, encoding="utf-8")
+# (what, Orca's text, the test's text, whether the test cannot do without it)
+EDITS = [
+    ("a debug log written line by line", "open(args.debug_file, 'w')",
+     "open(args.debug_file, 'w', buffering=1)", True),
+    ("no check for the user's own Orca", "if otherOrcas():", "if False:", False),
+    ("a process name of its own", "setProcessName('orca')", "setProcessName('orca-test')", False),
+]
 
-from orca import orca  # noqa: E402  (after the log is set up, as Orca expects)
 
-manager = orca.getSettingsManager()
-# Speech only: no braille display and no sounds on a headless desktop.
-manager.activate(sys.argv[2], {"enableBraille": False, "enableSound": False})
-sys.path.insert(0, manager.getPrefsDir())
-sys.exit(orca.main())
+def adapted(source):
+    for what, old, new, needed in EDITS:
+        if old in source:
+            source = source.replace(old, new, 1)
+        elif needed:
+            sys.exit("orca-launcher: %s differs from what the test knows (%s: %r not found)" % (
+                LAUNCHER, what, old))
+        else:
+            print("orca-launcher: could not arrange %s" % what, file=sys.stderr)
+    return source
+
+
+def main():
+    log, prefs = sys.argv[1], sys.argv[2]
+    with open(LAUNCHER, encoding="utf-8") as launcher:
+        source = adapted(launcher.read())
+    # Speech only: no braille display and no sounds on a headless desktop.
+    sys.argv = [LAUNCHER, "--debug-file", log, "--user-prefs", prefs,
+                "--disable", "braille", "--disable", "sound"]
+    exec(compile(source, LAUNCHER, "exec"), {"__name__": "__main__", "__file__": LAUNCHER})
+
+
+if __name__ == "__main__":
+    main()

@@ -3,8 +3,8 @@
 
 // The real window through 500 questions, each with one answer that is no
 // number first, so that an error box opens and is dismissed every time: the
-// window's state stays one of the four, and the resident memory after the
-// last question is within a few percent of that after the first 50.
+// window's state stays one of the four, and the memory the program holds
+// grows by less than a kilobyte a question after the first 50.
 
 #include "evaluationoracle.h"
 #include "mainwindow.h"
@@ -14,11 +14,12 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QtTest>
 
+#include <malloc.h>
 #include <random>
-#include <unistd.h>
 
 using namespace tavrano;
 using namespace tavrano::soak;
@@ -28,15 +29,31 @@ namespace {
 const char* const kFieldNames[] = { "edRadius", "edCircumference", "edVelocityA", "edVelocityT",
     "edPeriod", "edFrequency", "edMass", "edAcceleration", "edForceC", "edEnergy", "edEval" };
 
-long ResidentKilobytes()
+// The bytes the program holds on the heap, once the event queue has freed
+// what the closed boxes left for later and Qt's pixmap cache is empty.
+//
+// Qt 6.8 puts a new copy of a message box's icon into its pixmap cache for
+// every box, where Qt 6.4 finds the copy it made before; the cache stops
+// growing at its limit (QPixmapCache::cacheLimit(), 10 MB), after about 1100
+// boxes. A bare Qt program without Tavrano shows it:
+//
+//     QApplication app(argc, argv); // with QT_QPA_PLATFORM=offscreen
+//     for (int i = 1; i <= 500; ++i) {
+//         QMessageBox box(QMessageBox::Critical, "Tavrano", "Some text");
+//     }
+//
+// Its heap in use grows from 1218 kB after 50 boxes to 6188 kB after 500 with
+// Qt 6.8.2, and from 656 to 662 kB with Qt 6.4.2; with the cache emptied
+// before each reading, Qt 6.8.2 too stays flat (687 and 720 kB). This test's
+// resident size still grows by 14 % on Qt 6.8.2 then, as the C library keeps
+// the freed pages mapped: so it measures the heap in use, not the resident
+// size.
+size_t HeapInUse()
 {
-    // The flushed event queue frees what the closed boxes left for later.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> pages = statm.readAll().split(' ');
-    return pages.size() > 1 ? pages[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+    QPixmapCache::clear();
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
 }
 
 } // namespace
@@ -66,7 +83,7 @@ void WindowSoak::fiveHundredQuestionsKeepMemoryFlat()
     ModalAnswerer answerer;
     std::mt19937 random(99);
     int expectedErrors = 0, expectedSummaries = 0;
-    long settled = 0;
+    size_t settled = 0;
     for (int asked = 0; asked < kQuestions;) {
         if (!button->isEnabled()) {
             newExercise->trigger();
@@ -107,18 +124,21 @@ void WindowSoak::fiveHundredQuestionsKeepMemoryFlat()
         QVERIFY(edit(Field::edEval)->text().endsWith(QStringLiteral("All answers are correct.")));
 
         if (asked == kSettled)
-            settled = ResidentKilobytes();
+            settled = HeapInUse();
     }
-    const long final = ResidentKilobytes();
-    qInfo("resident memory after %d questions: %ld kB, after %d: %ld kB (%+.2f %%); "
+    const size_t final = HeapInUse();
+    const double perQuestion = (double(final) - double(settled)) / (kQuestions - kSettled);
+    qInfo("heap in use after %d questions: %zu kB, after %d: %zu kB (%+.0f bytes a question); "
           "%d error boxes, %d summaries",
-        kSettled, settled, kQuestions, final, 100.0 * double(final - settled) / double(settled),
-        answerer.errorBoxes, answerer.informationBoxes);
-    QVERIFY(settled > 0);
+        kSettled, settled / 1024, kQuestions, final / 1024, perQuestion, answerer.errorBoxes,
+        answerer.informationBoxes);
 #if defined(__SANITIZE_ADDRESS__)
-    QSKIP("AddressSanitizer holds freed memory back, so the resident size says nothing here");
+    QSKIP("AddressSanitizer keeps its own heap, which the C library's count does not see");
 #endif
-    QVERIFY2(final <= settled + settled / 20, "resident memory grew by more than 5 %");
+    QVERIFY(settled > 0);
+    // Qt 6.4.2 holds some 90 bytes more a question here, Qt 6.8.2 some 180; a
+    // box, a label or an announcement kept by mistake is kilobytes.
+    QVERIFY2(perQuestion < 1024, "the heap grew by a kilobyte or more a question");
 }
 
 QTEST_MAIN(WindowSoak)

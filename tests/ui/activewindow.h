@@ -13,14 +13,21 @@
 #include <cstdint>
 #include <memory>
 
+// Asks the platform to give that shown window the keyboard, as the desktop
+// does when the pupil clicks it, and waits until it has it.
+inline bool ActivateWindow(QWidget& window)
+{
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 // The window as the program shows it: shown and active, with the keyboard
 // focus.
 inline std::unique_ptr<TfMain> OpenActiveWindow(uint32_t seed)
 {
     auto window = std::make_unique<TfMain>(seed);
     window->show();
-    QApplication::setActiveWindow(window.get());
-    if (!QTest::qWaitForWindowActive(window.get()))
+    if (!ActivateWindow(*window))
         qWarning("the window did not become active");
     return window;
 }

@@ -262,8 +262,7 @@ void MainWindowTest::keyboardOrder()
         QVERIFY(!Button(*window)->isEnabled());
         // The summary box has been closed; the desktop gives the keyboard back
         // to the window.
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(ActivateWindow(*window));
         for (const QString& given : GivenFields(window->controller().CurrentQuestion()))
             stops.removeOne(given);
         stops.removeOne(u"btExercise"_s);

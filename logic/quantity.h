@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The Tavrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "exerciseview.h"
+#include "question.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tavrano {
+
+// A quantity's symbol and unit as the window writes them: "ω", "rad/s".
+struct WrittenForm {
+    std::string_view symbol, unit;
+};
+
+// The same as a screen reader should say them: "omega", "radians per second",
+// and the unit after the number 1, "radian per second".
+struct SpokenForm {
+    std::string_view symbol, unit, unitOfOne;
+};
+
+// What the program knows of one quantity of a question. The written and the
+// spoken forms stand side by side so that they cannot drift apart.
+struct Quantity {
+    Field field;
+    double TQuestion::*value;
+    std::string_view label; // as the window's label writes it: "Centripetal force"
+    std::string_view name; // within a sentence: "centripetal force"
+    WrittenForm written;
+    SpokenForm spoken;
+};
+
+// Every quantity, in the order of Field.
+inline constexpr std::array<Quantity, 10> kQuantities { {
+    { Field::edRadius, &TQuestion::rRadius, "Radius", "radius", { "r", "m" },
+        { "r", "metres", "metre" } },
+    { Field::edCircumference, &TQuestion::rCircumference, "Circumference", "circumference",
+        { "C", "m" }, { "C", "metres", "metre" } },
+    { Field::edVelocityA, &TQuestion::rVelocityA, "Angular velocity", "angular velocity",
+        { "ω", "rad/s" }, { "omega", "radians per second", "radian per second" } },
+    { Field::edVelocityT, &TQuestion::rVelocityT, "Tangential velocity", "tangential velocity",
+        { "v", "m/s" }, { "v", "metres per second", "metre per second" } },
+    { Field::edPeriod, &TQuestion::rPeriod, "Period", "period", { "T", "s" },
+        { "T", "seconds", "second" } },
+    { Field::edFrequency, &TQuestion::rFrequency, "Frequency", "frequency", { "f", "Hz" },
+        { "f", "hertz", "hertz" } },
+    { Field::edMass, &TQuestion::rMass, "Mass", "mass", { "m", "kg" },
+        { "m", "kilograms", "kilogram" } },
+    // A synthesizer reads a lone "a" as the article; "eigh" is the letter's
+    // name as screen readers' mathematical speech writes it.
+    { Field::edAcceleration, &TQuestion::rAcceleration, "Acceleration", "centripetal acceleration",
+        { "a", "m/s²" }, { "eigh", "metres per second squared", "metre per second squared" } },
+    { Field::edForceC, &TQuestion::rForceC, "Centripetal force", "centripetal force", { "F", "N" },
+        { "F", "newtons", "newton" } },
+    { Field::edEnergy, &TQuestion::rEnergy, "Rotational energy", "rotational energy", { "E", "J" },
+        { "E", "joules", "joule" } },
+} };
+
+static_assert([] {
+    for (size_t i = 0; i < kQuantities.size(); ++i)
+        if (static_cast<size_t>(kQuantities[i].field) != i)
+            return false;
+    return true;
+}());
+
+// The quantity a field shows; nullptr for the evaluation line.
+constexpr const Quantity* QuantityOf(Field field)
+{
+    const auto index = static_cast<size_t>(field);
+    return index < kQuantities.size() ? &kQuantities[index] : nullptr;
+}
+
+// The value of the quantity a field shows; throws std::out_of_range for the
+// evaluation line.
+inline double ValueOf(const TQuestion& question, Field field)
+{
+    return question.*kQuantities.at(static_cast<size_t>(field)).value;
+}
+
+// The fields whose answers are read, and then compared, in this order.
+inline constexpr std::array kComparedFields {
+    Field::edRadius,
+    Field::edCircumference,
+    Field::edPeriod,
+    Field::edFrequency,
+    Field::edVelocityA,
+    Field::edVelocityT,
+    Field::edForceC,
+    Field::edAcceleration,
+    Field::edEnergy,
+};
+
+// The fields of the given circle and rotation quantities, as the question's
+// selectors say. Beside the generator, which sets the selectors, only these
+// two read their numbers.
+Field GivenCircleField(const TQuestion& question);
+Field GivenRotationField(const TQuestion& question);
+
+// A field's name for a screen reader, with its unit in words, as
+// "Radius, in metres"; the evaluation line's is "Evaluation".
+std::string SpokenFieldName(Field field);
+// A field's unit in words, as "metres per second"; the evaluation line has none.
+std::string SpokenUnit(Field field);
+// A number text of the field, as the window shows it, with the field's unit,
+// for speech: "0.16 hertz", "1 kilogram".
+std::string SpokenValue(Field field, std::string_view numberText);
+
+} // namespace tavrano
