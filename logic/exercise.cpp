@@ -5,6 +5,7 @@
 
 #include "announcement.h"
 #include "answercheck.h"
+#include "failure.h"
 #include "numbertext.h"
 #include "parseinteger.h"
 #include "parsenumber.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace tavrano {
 
@@ -61,7 +63,7 @@ namespace {
     void RemoveSolutions(ExerciseView& view)
     {
         for (Field field : kComparedFields)
-            view.SetFieldSolution(field, "");
+            view.SetFieldSolution(field, "", "");
     }
 
     enum class Role { Given, Answered };
@@ -99,6 +101,7 @@ void Exercise::mExerciseNewClick()
     view_.SetFieldText(Field::edEval, "");
     view_.SetButtonCaption("Start");
     view_.SetButtonEnabled(true);
+    view_.SetQuestionHelp("");
     view_.Announce(NewExerciseAnnouncement(iQuestions_));
 }
 
@@ -168,9 +171,11 @@ void Exercise::PresentQuestion()
     ClearFields(view_, kDynamicsFields);
     view_.SetFieldText(Field::edEval, "");
     view_.SetButtonCaption("Answer");
+    const std::string announcement = QuestionAnnouncement(iQuestion_, iQuestions_, question_);
+    view_.SetQuestionHelp(announcement);
     // After the focus has moved: a screen reader stops an announcement to
     // speak a new focus.
-    view_.Announce(QuestionAnnouncement(iQuestion_, iQuestions_, question_));
+    view_.Announce(announcement);
 }
 
 void Exercise::EvaluateAnswers()
@@ -181,8 +186,13 @@ void Exercise::EvaluateAnswers()
     std::array<double, kComparedFields.size()> answers {};
     for (size_t i = 0; i < kComparedFields.size(); ++i) {
         std::string text = view_.GetFieldText(kComparedFields[i]);
-        if (!text.empty())
+        if (text.empty())
+            continue;
+        try {
             answers[i] = ParseNumber(text);
+        } catch (const Failure& failure) {
+            throw UnreadableAnswer(failure, kComparedFields[i], std::move(text));
+        }
     }
     std::array<AnswerTexts, kComparedFields.size()> texts;
     for (size_t i = 0; i < kComparedFields.size(); ++i)
@@ -202,7 +212,8 @@ void Exercise::EvaluateAnswers()
     for (size_t i = 0; i < kComparedFields.size(); ++i) {
         const Field field = kComparedFields[i];
         if (MarkAnswer(texts[i], view_, field) == Verdict::Wrong)
-            view_.SetFieldSolution(field, WorkedSolution(question_, field));
+            view_.SetFieldSolution(
+                field, WorkedSolution(question_, field), SpokenWorkedSolution(question_, field));
     }
 
     std::string evaluation = "Question " + IntegerText(iQuestion_) + "/" + IntegerText(iQuestions_)

@@ -15,6 +15,8 @@ namespace tavrano {
 
 namespace {
 
+    constexpr char kHelp[] = "accessibleHelp";
+
     class AccessibleLineEdit : public QAccessibleWidget,
                                public QAccessibleTextInterface,
                                public QAccessibleEditableTextInterface {
@@ -31,6 +33,8 @@ namespace {
         {
             if (t == QAccessible::Value && Shown() && !edit()->text().isEmpty())
                 return edit()->text();
+            if (t == QAccessible::Help)
+                return edit()->property(kHelp).toString();
             // A hidden text (a password) is given as stars, as Qt's does.
             if (t == QAccessible::Value && edit()->echoMode() != QLineEdit::NoEcho
                 && !edit()->text().isEmpty())
@@ -201,6 +205,11 @@ namespace {
     }
 
 } // namespace
+
+void SetAccessibleHelp(QLineEdit* edit, const QString& help)
+{
+    edit->setProperty(kHelp, help);
+}
 
 void InstallAccessibleLineEdits()
 {

@@ -10,15 +10,18 @@ namespace tavrano {
 
 FieldDescriptions::FieldDescriptions(QObject* parent, Describe describe)
     : FieldDescriptions(
-        parent, std::move(describe), [](QLineEdit* edit, const QString& description) {
+        parent, std::move(describe),
+        [](const QLineEdit* edit) { return edit->accessibleDescription(); },
+        [](QLineEdit* edit, const QString& description) {
             edit->setAccessibleDescription(description);
         })
 {
 }
 
-FieldDescriptions::FieldDescriptions(QObject* parent, Describe describe, Set set)
+FieldDescriptions::FieldDescriptions(QObject* parent, Describe describe, Read read, Set set)
     : QObject(parent)
     , describe_(std::move(describe))
+    , read_(std::move(read))
     , set_(std::move(set))
 {
 }
@@ -39,7 +42,7 @@ void FieldDescriptions::Apply()
         if (!edit)
             continue;
         const QString description = describe_(edit);
-        if (edit->accessibleDescription() != description)
+        if (read_(edit) != description)
             set_(edit, description);
     }
 }

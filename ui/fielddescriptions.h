@@ -26,11 +26,14 @@ class FieldDescriptions : public QObject {
 public:
     // What a field's description is now.
     using Describe = std::function<QString(const QLineEdit* edit)>;
+    // What was last set for the field, and setting it.
+    using Read = std::function<QString(const QLineEdit* edit)>;
     using Set = std::function<void(QLineEdit* edit, const QString& description)>;
 
+    // Keeps the fields' accessible descriptions.
     FieldDescriptions(QObject* parent, Describe describe);
-    // Sets through set, for a test to count.
-    FieldDescriptions(QObject* parent, Describe describe, Set set);
+    // Keeps what read and set reach, such as the name of a field's label.
+    FieldDescriptions(QObject* parent, Describe describe, Read read, Set set);
 
     // The field's description may have changed.
     void Changed(QLineEdit* edit);
@@ -39,6 +42,7 @@ private:
     void Apply();
 
     Describe describe_;
+    Read read_;
     Set set_;
     QList<QPointer<QLineEdit>> changed_;
 };

@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "accessiblelineedit.h"
+#include "announcement.h"
 #include "announcer.h"
 #include "boxes.h"
 #include "designproperty.h"
@@ -16,6 +17,7 @@
 #include "focustooltip.h"
 #include "labelfit.h"
 #include "localeformat.h"
+#include "quantity.h"
 #include "restingcaret.h"
 #include "spokenlabels.h"
 #include "utf8text.h"
@@ -24,17 +26,22 @@
 #include <QScreen>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 using tavrano::Field;
 
 namespace {
 
+// The worked line of a field in words, for the screen reader; the tooltip
+// shows it as written.
+constexpr char kSpokenSolution[] = "spokenSolution";
+
 // What the field's colour tells, then how its correct value is worked out.
 QString DescriptionOf(const QLineEdit* edit)
 {
     QString description = tavrano::ColorDescription(tavrano::EditBackground(edit));
-    const QString solution = edit->toolTip();
+    const QString solution = edit->property(kSpokenSolution).toString();
     if (!description.isEmpty() && !solution.isEmpty())
         description += QStringLiteral(". ");
     return description + solution;
@@ -63,9 +70,9 @@ TfMain::TfMain(uint32_t seed, QWidget* parent)
     ScaleToScreen();
     // The edits have no fixed background yet; only the hint needs its colour.
     tavrano::PaintHint(ui_->Label20);
-    tavrano::NameLabelsAfterTheirFields(ui_->centralwidget);
     announcer_ = new tavrano::Announcer(this);
     descriptions_ = new tavrano::FieldDescriptions(this, &DescriptionOf);
+    LabelFieldsWithTheirUnits();
     tavrano::RestCaretsWhenFocusLeaves(ui_->centralwidget);
     WireEvents();
 
@@ -77,6 +84,35 @@ TfMain::TfMain(uint32_t seed, QWidget* parent)
 }
 
 TfMain::~TfMain() = default;
+
+void TfMain::LabelFieldsWithTheirUnits()
+{
+    unitLabels_ = { ui_->Label9, ui_->Label10, ui_->Label11, ui_->Label12, ui_->Label13,
+        ui_->Label14, ui_->Label17, ui_->Label24, ui_->Label22, ui_->Label27, nullptr };
+    // The layout gives each name label its field as buddy.
+    for (QLabel* label : ui_->centralwidget->findChildren<QLabel*>()) {
+        auto* edit = qobject_cast<QLineEdit*>(label->buddy());
+        const auto at = std::find(edits_.begin(), edits_.end(), edit);
+        if (edit && at != edits_.end() && unitLabels_[at - edits_.begin()]
+            && label != unitLabels_[at - edits_.begin()])
+            tavrano::LabelFieldWithUnit(edit, label, unitLabels_[at - edits_.begin()]);
+    }
+    auto unitOf = [this](const QLineEdit* edit) {
+        return unitLabels_[std::find(edits_.begin(), edits_.end(), edit) - edits_.begin()];
+    };
+    unitNames_ = new tavrano::FieldDescriptions(
+        this,
+        [this](const QLineEdit* edit) {
+            const auto field = static_cast<Field>(
+                std::find(edits_.begin(), edits_.end(), edit) - edits_.begin());
+            return tavrano::UnitLabelName(edit, tavrano::FromUtf8(tavrano::SpokenUnit(field)));
+        },
+        [unitOf](const QLineEdit* edit) { return unitOf(edit)->accessibleName(); },
+        [unitOf](QLineEdit* edit, const QString& name) { unitOf(edit)->setAccessibleName(name); });
+    for (size_t i = 0; i < edits_.size(); ++i)
+        if (unitLabels_[i])
+            unitNames_->Changed(edits_[i]);
+}
 
 void TfMain::ScaleToScreen()
 {
@@ -111,7 +147,11 @@ void TfMain::FollowTheme()
 void TfMain::WireEvents()
 {
     auto guarded = [this](void (tavrano::Exercise::*handler)()) {
-        return [this, handler] { tavrano::RunGuarded(this, [&] { (controller_.*handler)(); }); };
+        return [this, handler] {
+            tavrano::RunGuarded(
+                this, [&] { (controller_.*handler)(); },
+                [this](const tavrano::UnreadableAnswer& failure) { TakeToUnreadable(failure); });
+        };
     };
     connect(
         ui_->btExercise, &QPushButton::clicked, this, guarded(&tavrano::Exercise::btExerciseClick));
@@ -124,8 +164,13 @@ void TfMain::WireEvents()
     connect(ui_->mExerciseExit, &QAction::triggered, this,
         [this] { tavrano::RunGuarded(this, [this] { close(); }); });
     // What the user types is fitted to the field as the program's own texts are.
-    for (QLineEdit* edit : edits_)
+    for (size_t i = 0; i < edits_.size(); ++i) {
+        QLineEdit* edit = edits_[i];
         connect(edit, &QLineEdit::textChanged, this, [edit] { tavrano::FitEditText(edit); });
+        // Whether it is empty is read with its unit.
+        connect(edit, &QLineEdit::textChanged, this,
+            [this, field = static_cast<Field>(i)] { DescribeField(field); });
+    }
 }
 
 QLineEdit* TfMain::Edit(Field field) const
@@ -141,7 +186,7 @@ void TfMain::SetFieldText(Field field, const std::string& text)
     // nothing; a screen reader drops announcements in a flood of them.
     if (edit->text() == shown)
         return;
-    // Fitted to the field by its textChanged connection.
+    // Fitted to the field, and described, by its textChanged connections.
     edit->setText(shown);
     // Show the beginning of a text that is still too long for the field.
     edit->setCursorPosition(0);
@@ -170,25 +215,45 @@ void TfMain::SetFieldColor(Field field, tavrano::TColor color)
     DescribeField(field);
 }
 
-void TfMain::SetFieldSolution(Field field, const std::string& text)
+void TfMain::SetFieldSolution(Field field, const std::string& written, const std::string& spoken)
 {
     QLineEdit* edit = Edit(field);
-    const QString solution = tavrano::FromUtf8(text);
+    const QString solution = tavrano::FromUtf8(written);
     // A tooltip open on the field would go on showing the old line.
     if (QToolTip::isVisible() && QToolTip::text() == edit->toolTip() && solution != edit->toolTip())
         QToolTip::hideText();
     edit->setToolTip(solution);
+    edit->setProperty(kSpokenSolution, tavrano::FromUtf8(spoken));
     DescribeField(field);
 }
 
 void TfMain::DescribeField(Field field)
 {
     descriptions_->Changed(Edit(field));
+    if (unitLabels_[static_cast<size_t>(field)])
+        unitNames_->Changed(Edit(field));
+}
+
+void TfMain::TakeToUnreadable(const tavrano::UnreadableAnswer& failure)
+{
+    // The window may still be taking its focus back from the box; the field
+    // then gets it, selected so that typing replaces the text, and the
+    // announcement waits for the screen reader to have read the field.
+    QLineEdit* edit = Edit(failure.field());
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    Announce(tavrano::UnreadableAnswerAnnouncement(failure.field(), failure.text()));
 }
 
 void TfMain::FocusField(Field field)
 {
     Edit(field)->setFocus(Qt::OtherFocusReason);
+}
+
+void TfMain::SetQuestionHelp(const std::string& spoken)
+{
+    for (QLineEdit* edit : edits_)
+        tavrano::SetAccessibleHelp(edit, tavrano::FromUtf8(spoken));
 }
 
 std::string TfMain::GetButtonCaption() const

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 
 namespace Ui {
@@ -21,6 +22,7 @@ class TfMain;
 
 namespace tavrano {
 class Announcer;
+class UnreadableAnswer;
 class FieldDescriptions;
 } // namespace tavrano
 
@@ -43,8 +45,10 @@ public:
     void SetFieldTabStop(tavrano::Field field, bool tabStop) override;
     void SetFieldColor(tavrano::Field field, tavrano::TColor color) override;
     void FocusField(tavrano::Field field) override;
-    void SetFieldSolution(tavrano::Field field, const std::string& text) override;
+    void SetFieldSolution(
+        tavrano::Field field, const std::string& written, const std::string& spoken) override;
 
+    void SetQuestionHelp(const std::string& spoken) override;
     std::string GetButtonCaption() const override;
     void SetButtonCaption(const std::string& caption) override;
     void SetButtonEnabled(bool enabled) override;
@@ -61,9 +65,13 @@ protected:
 
 private:
     void ScaleToScreen();
+    void LabelFieldsWithTheirUnits();
     void FollowTheme();
     void WireEvents();
     QLineEdit* Edit(tavrano::Field field) const;
+    // After the error box of an answer that cannot be read: the pupil is
+    // taken to the field, and hears which it is and what it holds.
+    void TakeToUnreadable(const tavrano::UnreadableAnswer& failure);
     // What the field's colour tells, then how its correct value is worked out.
     void DescribeField(tavrano::Field field);
 
@@ -71,5 +79,9 @@ private:
     std::array<QLineEdit*, 11> edits_ {};
     tavrano::Announcer* announcer_ = nullptr;
     tavrano::FieldDescriptions* descriptions_ = nullptr;
+    // The unit label of each quantity's field, which the screen reader reads
+    // with the field, and what it says.
+    std::array<QLabel*, 11> unitLabels_ {};
+    tavrano::FieldDescriptions* unitNames_ = nullptr;
     tavrano::Exercise controller_;
 };

@@ -3,16 +3,30 @@
 
 #include "spokenlabels.h"
 
+#include "fieldcolor.h"
+
 #include <QLabel>
+#include <QLineEdit>
 
 namespace tavrano {
 
-void NameLabelsAfterTheirFields(QWidget* contentArea)
+void LabelFieldWithUnit(QLineEdit* field, const QLabel* nameLabel, QLabel* unitLabel)
 {
-    for (QLabel* label : contentArea->findChildren<QLabel*>()) {
-        const QWidget* field = label->buddy();
-        if (field && !field->accessibleName().isEmpty())
-            label->setAccessibleName(field->accessibleName());
+    // A label without a mnemonic shows nothing of its buddy.
+    unitLabel->setBuddy(field);
+    field->setAccessibleName(nameLabel->text());
+}
+
+QString UnitLabelName(const QLineEdit* field, const QString& spokenUnit)
+{
+    const QString unit = u"in " + spokenUnit;
+    switch (EditBackground(field)) {
+    case clCream:
+        return unit + u", given";
+    case clRed:
+        return unit + u", corrected";
+    default:
+        return field->text().isEmpty() ? unit + u", empty" : unit;
     }
 }
 

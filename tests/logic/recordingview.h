@@ -61,6 +61,7 @@ struct FieldState {
     bool tabStop = true;
     TColor color = clDefault;
     std::string solution;
+    std::string spokenSolution;
 };
 
 class RecordingView : public ExerciseView {
@@ -72,6 +73,7 @@ public:
     bool enabled = true;
     std::optional<Field> focus;
     std::vector<std::string> announcements;
+    std::string questionHelp;
     // What the next AskText returns: nullopt is the user's Cancel.
     std::optional<std::string> askReply;
 
@@ -117,11 +119,17 @@ public:
         Record("focus " + FieldName(field));
         focus = field;
     }
-    void SetFieldSolution(Field field, const std::string& text) override
+    // The spoken form goes to a field of its own, so that the record stays
+    // as it is.
+    void SetFieldSolution(
+        Field field, const std::string& written, const std::string& spoken) override
     {
-        Record("solution " + FieldName(field) + " " + text);
-        (*this)[field].solution = text;
+        Record("solution " + FieldName(field) + " " + written);
+        (*this)[field].solution = written;
+        (*this)[field].spokenSolution = spoken;
     }
+    // Not recorded, as the announcements: the record stays as it is.
+    void SetQuestionHelp(const std::string& spoken) override { questionHelp = spoken; }
     std::string GetButtonCaption() const override
     {
         Record("getcaption");

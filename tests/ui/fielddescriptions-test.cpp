@@ -26,6 +26,7 @@ private:
     {
         return std::make_unique<tavrano::FieldDescriptions>(
             nullptr, [](const QLineEdit* edit) { return edit->text(); },
+            [](const QLineEdit* edit) { return edit->accessibleDescription(); },
             [&set](QLineEdit* edit, const QString& description) {
                 set << description;
                 edit->setAccessibleDescription(description);

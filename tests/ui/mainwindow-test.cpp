@@ -36,21 +36,21 @@ const QStringList kKeyboardOrder = { u"btExercise"_s, u"edRadius"_s, u"edCircumf
 struct Quantity {
     Field field;
     const char* name;
-    const char* accessibleName;
+    const char* unit; // as its unit label shows it
     const char* label;
 };
 
 const Quantity kQuantities[] = {
-    { Field::edRadius, "edRadius", "Radius, m", "Label2" },
-    { Field::edCircumference, "edCircumference", "Circumference, m", "Label3" },
-    { Field::edVelocityA, "edVelocityA", "Angular velocity, rad/s", "Label5" },
-    { Field::edVelocityT, "edVelocityT", "Tangential velocity, m/s", "Label6" },
-    { Field::edPeriod, "edPeriod", "Period, s", "Label7" },
-    { Field::edFrequency, "edFrequency", "Frequency, Hz", "Label8" },
-    { Field::edMass, "edMass", "Mass, kg", "Label16" },
-    { Field::edAcceleration, "edAcceleration", "Acceleration, m/s\u00b2", "Label21" },
-    { Field::edForceC, "edForceC", "Centripetal force, N", "Label19" },
-    { Field::edEnergy, "edEnergy", "Rotational energy, J", "Label26" },
+    { Field::edRadius, "edRadius", "m", "Label2" },
+    { Field::edCircumference, "edCircumference", "m", "Label3" },
+    { Field::edVelocityA, "edVelocityA", "rad/s", "Label5" },
+    { Field::edVelocityT, "edVelocityT", "m/s", "Label6" },
+    { Field::edPeriod, "edPeriod", "s", "Label7" },
+    { Field::edFrequency, "edFrequency", "Hz", "Label8" },
+    { Field::edMass, "edMass", "kg", "Label16" },
+    { Field::edAcceleration, "edAcceleration", "m/s\u00b2", "Label21" },
+    { Field::edForceC, "edForceC", "N", "Label19" },
+    { Field::edEnergy, "edEnergy", "J", "Label26" },
 };
 
 constexpr uint32_t kSeed = 20240611;
@@ -566,13 +566,17 @@ void MainWindowTest::accessibleNames()
     auto* label = window.findChild<QLabel*>(QString::fromLatin1(quantity.label));
     QCOMPARE(label->buddy(), edit);
 
+    // Named as its label, and labelled by it and then by its unit label, in
+    // the order a screen reader joins them.
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
     QVERIFY(accessible);
-    QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(quantity.accessibleName));
-    bool labelled = false;
+    QCOMPARE(accessible->text(QAccessible::Name), label->text());
+    QList<QObject*> labels;
     for (const auto& relation : accessible->relations(QAccessible::Label))
-        labelled = labelled || relation.first->object() == label;
-    QVERIFY(labelled);
+        labels << relation.first->object();
+    QCOMPARE(labels.size(), 2);
+    QCOMPARE(labels.first(), label);
+    QCOMPARE(qobject_cast<QLabel*>(labels.last())->text(), QString::fromUtf8(quantity.unit));
 }
 
 void MainWindowTest::accessibleDescriptions_data()

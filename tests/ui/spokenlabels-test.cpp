@@ -1,51 +1,98 @@
 // SPDX-FileCopyrightText: 2026 The Tavrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "mainwindow.h"
+// How a screen reader names a quantity's field, and reads its row in flat
+// review: the name label as shown, the value, then the unit label in words,
+// which says what the field holds.
 
+#include "activewindow.h"
+#include "numbertext.h"
+#include "spokenlabels.h"
+
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The first question of this seed gives the circumference 38 m, the
+// frequency 0.05 Hz and the mass 11 kg.
+constexpr uint32_t kCircumference38Frequency005Mass11 = 7;
+
+// The text of the label, or what it says to a screen reader instead.
+QString Spoken(QWidget* window, const char* label)
+{
+    QCoreApplication::processEvents();
+    return QAccessible::queryAccessibleInterface(window->findChild<QLabel*>(QLatin1String(label)))
+        ->text(QAccessible::Name);
+}
+
+} // namespace
+
 class SpokenLabelsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void labelsCarryTheirFieldsNamesWithUnits_data();
-    void labelsCarryTheirFieldsNamesWithUnits();
+    void unitLabelsSayTheUnitInWordsAndWhatTheFieldHolds();
+    void nameLabelsSayWhatTheyShow();
+    void everyFieldGivesTheQuestionAsItsHelp();
 };
 
-void SpokenLabelsTest::labelsCarryTheirFieldsNamesWithUnits_data()
+void SpokenLabelsTest::unitLabelsSayTheUnitInWordsAndWhatTheFieldHolds()
 {
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("radius") << u"Label2"_s << u"Radius"_s << u"Radius, m"_s;
-    QTest::newRow("angular velocity")
-        << u"Label5"_s << u"Angular velocity"_s << u"Angular velocity, rad/s"_s;
-    QTest::newRow("acceleration") << u"Label21"_s << u"Acceleration"_s
-                                  << u"Acceleration, m/s\u00b2"_s;
-    QTest::newRow("mass") << u"Label16"_s << u"Mass"_s << u"Mass, kg"_s;
+    auto window = OpenActiveWindow(kCircumference38Frequency005Mass11);
+    // Label9 is the radius's unit, Label10 the circumference's, Label24 the
+    // acceleration's, Label17 the mass's.
+    QCOMPARE(Spoken(window.get(), "Label9"), u"in metres, empty"_s);
+    QCOMPARE(Spoken(window.get(), "Label24"), u"in metres per second squared, empty"_s);
+
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    QCOMPARE(Spoken(window.get(), "Label10"), u"in metres, given"_s);
+    QCOMPARE(Spoken(window.get(), "Label17"), u"in kilograms, given"_s);
+    QTest::keyClicks(EditOf(*window, "edRadius"), u"6"_s);
+    QCOMPARE(Spoken(window.get(), "Label9"), u"in metres"_s);
+    // Typing over it again, the field is not read as empty on the way.
+    EditOf(*window, "edRadius")->selectAll();
+    QTest::keyClicks(EditOf(*window, "edRadius"), u"6.05"_s);
+    QCOMPARE(Spoken(window.get(), "Label9"), u"in metres"_s);
+
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    QCOMPARE(Spoken(window.get(), "Label9"), u"in metres"_s); // right
+    QCOMPARE(Spoken(window.get(), "Label24"), u"in metres per second squared, corrected"_s);
+    // The shown unit stays as it is.
+    QCOMPARE(window->findChild<QLabel*>(u"Label24"_s)->text(), u"m/s\u00b2"_s);
 }
 
-void SpokenLabelsTest::labelsCarryTheirFieldsNamesWithUnits()
+void SpokenLabelsTest::nameLabelsSayWhatTheyShow()
 {
-    QFETCH(QString, label);
-    QFETCH(QString, text);
-    QFETCH(QString, name);
-    TfMain window(20240611);
-    auto* shown = window.findChild<QLabel*>(label);
-    QVERIFY(shown && shown->buddy());
-    // The screen shows the name only; the screen reader says the unit too.
-    QCOMPARE(shown->text(), text);
-    QCOMPARE(shown->accessibleName(), name);
-    QCOMPARE(shown->buddy()->accessibleName(), name);
+    auto window = OpenActiveWindow(kCircumference38Frequency005Mass11);
+    for (const char* label : { "Label2", "Label5", "Label16", "Label21" }) {
+        auto* shown = window->findChild<QLabel*>(QLatin1String(label));
+        QCOMPARE(Spoken(window.get(), label), shown->text());
+        QCOMPARE(shown->buddy()->accessibleName(), shown->text());
+    }
+}
 
-    // Labels without a field keep their text as their name.
-    auto* unit = window.findChild<QLabel*>(u"Label9"_s);
-    QVERIFY(unit->accessibleName().isEmpty());
+// Orca's Where Am I speaks it; moving the focus does not.
+void SpokenLabelsTest::everyFieldGivesTheQuestionAsItsHelp()
+{
+    auto window = OpenActiveWindow(kCircumference38Frequency005Mass11);
+    auto help = [&](const char* field) {
+        return QAccessible::queryAccessibleInterface(EditOf(*window, field))
+            ->text(QAccessible::Help);
+    };
+    QCOMPARE(help("edRadius"), QString());
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    const QString question = u"Question 1 of 10. Given circumference 38 metres, frequency 0.05 "
+                             u"hertz, mass 11 kilograms."_s;
+    for (const char* field : { "edRadius", "edCircumference", "edEnergy", "edEval" })
+        QCOMPARE(help(field), question);
+    QVERIFY(QAccessible::queryAccessibleInterface(EditOf(*window, "edRadius"))
+                ->text(QAccessible::Description)
+                .isEmpty());
 }
 
 QTEST_MAIN(SpokenLabelsTest)
