@@ -16,6 +16,7 @@ namespace tavrano {
 namespace {
 
     constexpr char kHelp[] = "accessibleHelp";
+    constexpr char kByLabelOnly[] = "namedByLabelOnly";
 
     class AccessibleLineEdit : public QAccessibleWidget,
                                public QAccessibleTextInterface,
@@ -35,6 +36,8 @@ namespace {
                 return edit()->text();
             if (t == QAccessible::Help)
                 return edit()->property(kHelp).toString();
+            if (t == QAccessible::Name && edit()->property(kByLabelOnly).toBool())
+                return {};
             // A hidden text (a password) is given as stars, as Qt's does.
             if (t == QAccessible::Value && edit()->echoMode() != QLineEdit::NoEcho
                 && !edit()->text().isEmpty())
@@ -205,6 +208,11 @@ namespace {
     }
 
 } // namespace
+
+void NameByLabelOnly(QLineEdit* edit)
+{
+    edit->setProperty(kByLabelOnly, true);
+}
 
 void SetAccessibleHelp(QLineEdit* edit, const QString& help)
 {

@@ -68,7 +68,41 @@ namespace {
         QPointer<QLineEdit> selecting_;
     };
 
+    class SelectWhenActive : public QObject {
+    public:
+        SelectWhenActive(QWidget* window, QLineEdit* edit)
+            : QObject(window)
+            , edit_(edit)
+        {
+            window->installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::WindowActivate)
+                QTimer::singleShot(0, this, [this] {
+                    if (edit_)
+                        edit_->selectAll();
+                    deleteLater();
+                });
+            return false;
+        }
+
+    private:
+        QPointer<QLineEdit> edit_;
+    };
+
 } // namespace
+
+void SelectOnceActive(QWidget* window, QLineEdit* edit)
+{
+    if (window->isActiveWindow()) {
+        edit->selectAll();
+        return;
+    }
+    new SelectWhenActive(window, edit);
+}
 
 void SelectTextAfterFocus()
 {

@@ -3,6 +3,9 @@
 
 #pragma once
 
+class QLineEdit;
+class QWidget;
+
 namespace tavrano {
 
 // From now on, a line edit entered by the keyboard selects its text only
@@ -14,5 +17,12 @@ namespace tavrano {
 // own ("81.68", "selected") and reads the field again for the focus. An edit
 // selecting after its focus is read once, selection included.
 void SelectTextAfterFocus();
+
+// Selects the edit's text in the turn after the window has become active, or
+// at once where it is: after an error box, the window takes its focus back
+// only when the box has gone. A filter on the window installed later than the
+// announcer's runs first, so the selection comes before an announcement that
+// waits for the window.
+void SelectOnceActive(QWidget* window, QLineEdit* edit);
 
 } // namespace tavrano

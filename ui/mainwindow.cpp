@@ -63,6 +63,7 @@ TfMain::TfMain(uint32_t seed, QWidget* parent)
         ui_->edEnergy, ui_->edEval };
     for (QLineEdit* edit : edits_)
         tavrano::ShowToolTipOnFocus(edit);
+    LabelFieldsWithTheirUnits();
 
     // A title bar with the system menu, minimize and close, but no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -72,7 +73,6 @@ TfMain::TfMain(uint32_t seed, QWidget* parent)
     tavrano::PaintHint(ui_->Label20);
     announcer_ = new tavrano::Announcer(this);
     descriptions_ = new tavrano::FieldDescriptions(this, &DescriptionOf);
-    LabelFieldsWithTheirUnits();
     tavrano::RestCaretsWhenFocusLeaves(ui_->centralwidget);
     WireEvents();
 
@@ -87,31 +87,36 @@ TfMain::~TfMain() = default;
 
 void TfMain::LabelFieldsWithTheirUnits()
 {
-    unitLabels_ = { ui_->Label9, ui_->Label10, ui_->Label11, ui_->Label12, ui_->Label13,
-        ui_->Label14, ui_->Label17, ui_->Label24, ui_->Label22, ui_->Label27, nullptr };
+    const std::array<QLabel*, 11> unitLabels { ui_->Label9, ui_->Label10, ui_->Label11,
+        ui_->Label12, ui_->Label13, ui_->Label14, ui_->Label17, ui_->Label24, ui_->Label22,
+        ui_->Label27, nullptr };
     // The layout gives each name label its field as buddy.
     for (QLabel* label : ui_->centralwidget->findChildren<QLabel*>()) {
-        auto* edit = qobject_cast<QLineEdit*>(label->buddy());
-        const auto at = std::find(edits_.begin(), edits_.end(), edit);
-        if (edit && at != edits_.end() && unitLabels_[at - edits_.begin()]
-            && label != unitLabels_[at - edits_.begin()])
-            tavrano::LabelFieldWithUnit(edit, label, unitLabels_[at - edits_.begin()]);
+        const auto at = std::find(edits_.begin(), edits_.end(), label->buddy());
+        if (at == edits_.end() || !unitLabels[at - edits_.begin()])
+            continue;
+        nameLabels_[at - edits_.begin()] = label;
+        tavrano::SpeakFieldThroughItsLabel(*at, unitLabels[at - edits_.begin()]);
     }
-    auto unitOf = [this](const QLineEdit* edit) {
-        return unitLabels_[std::find(edits_.begin(), edits_.end(), edit) - edits_.begin()];
-    };
-    unitNames_ = new tavrano::FieldDescriptions(
+    auto labelOf = [this](const QLineEdit* edit) { return nameLabels_[FieldOf(edit)]; };
+    labelNames_ = new tavrano::FieldDescriptions(
         this,
-        [this](const QLineEdit* edit) {
-            const auto field = static_cast<Field>(
-                std::find(edits_.begin(), edits_.end(), edit) - edits_.begin());
-            return tavrano::UnitLabelName(edit, tavrano::FromUtf8(tavrano::SpokenUnit(field)));
+        [this, labelOf](const QLineEdit* edit) {
+            const auto field = static_cast<Field>(FieldOf(edit));
+            return tavrano::LabelName(
+                edit, labelOf(edit)->text(), tavrano::FromUtf8(tavrano::SpokenUnit(field)));
         },
-        [unitOf](const QLineEdit* edit) { return unitOf(edit)->accessibleName(); },
-        [unitOf](QLineEdit* edit, const QString& name) { unitOf(edit)->setAccessibleName(name); });
+        [labelOf](const QLineEdit* edit) { return labelOf(edit)->accessibleName(); },
+        [labelOf](
+            QLineEdit* edit, const QString& name) { labelOf(edit)->setAccessibleName(name); });
     for (size_t i = 0; i < edits_.size(); ++i)
-        if (unitLabels_[i])
-            unitNames_->Changed(edits_[i]);
+        if (nameLabels_[i])
+            labelNames_->Changed(edits_[i]);
+}
+
+size_t TfMain::FieldOf(const QLineEdit* edit) const
+{
+    return static_cast<size_t>(std::find(edits_.begin(), edits_.end(), edit) - edits_.begin());
 }
 
 void TfMain::ScaleToScreen()
@@ -230,18 +235,19 @@ void TfMain::SetFieldSolution(Field field, const std::string& written, const std
 void TfMain::DescribeField(Field field)
 {
     descriptions_->Changed(Edit(field));
-    if (unitLabels_[static_cast<size_t>(field)])
-        unitNames_->Changed(Edit(field));
+    if (nameLabels_[static_cast<size_t>(field)])
+        labelNames_->Changed(Edit(field));
 }
 
 void TfMain::TakeToUnreadable(const tavrano::UnreadableAnswer& failure)
 {
-    // The window may still be taking its focus back from the box; the field
-    // then gets it, selected so that typing replaces the text, and the
-    // announcement waits for the screen reader to have read the field.
+    // The window may still be taking its focus back from the box: the field
+    // gets it then, and its text is selected once the screen reader has been
+    // told of the focus, so that the field is read once with its selection.
+    // The announcement waits for the window too, and comes after.
     QLineEdit* edit = Edit(failure.field());
     edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
+    tavrano::SelectOnceActive(this, edit);
     Announce(tavrano::UnreadableAnswerAnnouncement(failure.field(), failure.text()));
 }
 

@@ -66,6 +66,7 @@ protected:
 private:
     void ScaleToScreen();
     void LabelFieldsWithTheirUnits();
+    size_t FieldOf(const QLineEdit* edit) const;
     void FollowTheme();
     void WireEvents();
     QLineEdit* Edit(tavrano::Field field) const;
@@ -79,9 +80,9 @@ private:
     std::array<QLineEdit*, 11> edits_ {};
     tavrano::Announcer* announcer_ = nullptr;
     tavrano::FieldDescriptions* descriptions_ = nullptr;
-    // The unit label of each quantity's field, which the screen reader reads
-    // with the field, and what it says.
-    std::array<QLabel*, 11> unitLabels_ {};
-    tavrano::FieldDescriptions* unitNames_ = nullptr;
+    // The name label of each quantity's field, through which the screen
+    // reader names the field, and what it says.
+    std::array<QLabel*, 11> nameLabels_ {};
+    tavrano::FieldDescriptions* labelNames_ = nullptr;
     tavrano::Exercise controller_;
 };

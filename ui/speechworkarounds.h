@@ -10,6 +10,7 @@
 // (Debian 13); the program can see only Qt's version, so each switch is on it.
 // make test-screenreader shows each one at work; the README's table says which
 // of its checks does, and when a switch can go.
+
 // Qt 6.8 forwards QAccessibleAnnouncementEvent to the bus, and Orca 48 speaks
 // it wherever the focus is. Before it, a hidden widget with the notification
 // role announces its show, which Orca 43 speaks. Delete the hidden

@@ -12,20 +12,22 @@ namespace tavrano {
 
 // How a screen reader names a quantity's field, and reads its row.
 //
-// Orca 43 names a field by the labels that have it as buddy, Orca 48 by its
-// label and its own name, the longer where they agree; Orca's flat review
-// reads a row's labels and values as they stand, an empty field by its name.
-// So the name label says what it shows ("Radius"), the field is named the
-// same, and the unit label, which labels the field too, says its unit in
-// words and what the field holds: "in metres", "in metres, given", "in
-// metres, corrected", "in metres, empty". Tab then says "Radius in metres,
-// empty" under both Orcas, and flat review "Radius 17.98 in metres".
+// Orca names a field by its label (the one whose buddy it is; Orca 43 reads
+// only one) and, Orca 48, by its own name too; Orca's flat review reads a
+// row's labels and values as they stand, and a field without text by its name
+// or else its role. So the name label says the quantity with its unit in words
+// and what the field holds ("Radius in metres", "Radius in metres, given",
+// ", corrected", ", empty"), the unit label says nothing, and the field has
+// no name of its own. Tab then says "Radius in metres, empty text" under both
+// Orcas, and flat review "Radius in metres 17.98", "Radius in metres, empty
+// text".
 
-// Makes the unit label a label of the field for the screen reader, and names
-// the field after its name label.
-void LabelFieldWithUnit(QLineEdit* field, const QLabel* nameLabel, QLabel* unitLabel);
+// From now on the field is named by its label alone, and the unit label is
+// left out of what the screen reader reads.
+void SpeakFieldThroughItsLabel(QLineEdit* field, QLabel* unitLabel);
 
-// What the unit label of the field says now, with the unit in words.
-QString UnitLabelName(const QLineEdit* field, const QString& spokenUnit);
+// What the field's label says now: its text, the unit in words, and what the
+// field holds.
+QString LabelName(const QLineEdit* field, const QString& label, const QString& spokenUnit);
 
 } // namespace tavrano

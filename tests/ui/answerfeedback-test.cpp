@@ -192,7 +192,7 @@ void AnswerFeedbackTest::anUnreadableAnswerTakesThePupilToItsField()
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QCOMPARE(QApplication::focusWidget(), force);
-    QCOMPARE(force->selectedText(), u"12,,3"_s);
+    QTRY_COMPARE(force->selectedText(), u"12,,3"_s);
     QCOMPARE(Button(*window)->text(), u"Answer"_s);
     QTest::keyClicks(force, u"7"_s);
     QCOMPARE(force->text(), u"7"_s);

@@ -566,17 +566,22 @@ void MainWindowTest::accessibleNames()
     auto* label = window.findChild<QLabel*>(QString::fromLatin1(quantity.label));
     QCOMPARE(label->buddy(), edit);
 
-    // Named as its label, and labelled by it and then by its unit label, in
-    // the order a screen reader joins them.
+    // Named by its label alone, which says the unit too; the unit label,
+    // which shows it, says nothing.
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
     QVERIFY(accessible);
-    QCOMPARE(accessible->text(QAccessible::Name), label->text());
-    QList<QObject*> labels;
-    for (const auto& relation : accessible->relations(QAccessible::Label))
-        labels << relation.first->object();
-    QCOMPARE(labels.size(), 2);
-    QCOMPARE(labels.first(), label);
-    QCOMPARE(qobject_cast<QLabel*>(labels.last())->text(), QString::fromUtf8(quantity.unit));
+    QCOMPARE(accessible->text(QAccessible::Name), QString());
+    const auto labels = accessible->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object(), label);
+    QCoreApplication::processEvents();
+    QVERIFY(labels.first().first->text(QAccessible::Name).startsWith(label->text() + u" in "_s));
+    for (QLabel* other : window.findChildren<QLabel*>())
+        if (other->text() == QString::fromUtf8(quantity.unit) && other->x() > edit->x()
+            && other->y() < edit->y() + edit->height() && other->y() + other->height() > edit->y()
+            && other->x() < edit->x() + edit->width() + 20)
+            QCOMPARE(
+                QAccessible::queryAccessibleInterface(other)->text(QAccessible::Name), QString());
 }
 
 void MainWindowTest::accessibleDescriptions_data()

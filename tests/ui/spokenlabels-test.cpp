@@ -36,44 +36,56 @@ class SpokenLabelsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void unitLabelsSayTheUnitInWordsAndWhatTheFieldHolds();
-    void nameLabelsSayWhatTheyShow();
+    void theLabelSaysTheUnitInWordsAndWhatTheFieldHolds();
+    void theFieldIsNamedByItsLabelAloneAndTheUnitLabelIsSilent();
     void everyFieldGivesTheQuestionAsItsHelp();
 };
 
-void SpokenLabelsTest::unitLabelsSayTheUnitInWordsAndWhatTheFieldHolds()
+void SpokenLabelsTest::theLabelSaysTheUnitInWordsAndWhatTheFieldHolds()
 {
     auto window = OpenActiveWindow(kCircumference38Frequency005Mass11);
-    // Label9 is the radius's unit, Label10 the circumference's, Label24 the
-    // acceleration's, Label17 the mass's.
-    QCOMPARE(Spoken(window.get(), "Label9"), u"in metres, empty"_s);
-    QCOMPARE(Spoken(window.get(), "Label24"), u"in metres per second squared, empty"_s);
+    // Label2 names the radius, Label3 the circumference, Label21 the
+    // acceleration, Label16 the mass.
+    QCOMPARE(Spoken(window.get(), "Label2"), u"Radius in metres, empty"_s);
+    QCOMPARE(
+        Spoken(window.get(), "Label21"), u"Acceleration in metres per second squared, empty"_s);
 
     QTest::mouseClick(Button(*window), Qt::LeftButton);
-    QCOMPARE(Spoken(window.get(), "Label10"), u"in metres, given"_s);
-    QCOMPARE(Spoken(window.get(), "Label17"), u"in kilograms, given"_s);
+    QCOMPARE(Spoken(window.get(), "Label3"), u"Circumference in metres, given"_s);
+    QCOMPARE(Spoken(window.get(), "Label16"), u"Mass in kilograms, given"_s);
     QTest::keyClicks(EditOf(*window, "edRadius"), u"6"_s);
-    QCOMPARE(Spoken(window.get(), "Label9"), u"in metres"_s);
+    QCOMPARE(Spoken(window.get(), "Label2"), u"Radius in metres"_s);
     // Typing over it again, the field is not read as empty on the way.
     EditOf(*window, "edRadius")->selectAll();
     QTest::keyClicks(EditOf(*window, "edRadius"), u"6.05"_s);
-    QCOMPARE(Spoken(window.get(), "Label9"), u"in metres"_s);
+    QCOMPARE(Spoken(window.get(), "Label2"), u"Radius in metres"_s);
 
     QTest::mouseClick(Button(*window), Qt::LeftButton);
-    QCOMPARE(Spoken(window.get(), "Label9"), u"in metres"_s); // right
-    QCOMPARE(Spoken(window.get(), "Label24"), u"in metres per second squared, corrected"_s);
-    // The shown unit stays as it is.
-    QCOMPARE(window->findChild<QLabel*>(u"Label24"_s)->text(), u"m/s\u00b2"_s);
+    QCOMPARE(Spoken(window.get(), "Label2"), u"Radius in metres"_s); // right
+    QCOMPARE(
+        Spoken(window.get(), "Label21"), u"Acceleration in metres per second squared, corrected"_s);
+    // The label on screen stays as it is.
+    QCOMPARE(window->findChild<QLabel*>(u"Label21"_s)->text(), u"Acceleration"_s);
 }
 
-void SpokenLabelsTest::nameLabelsSayWhatTheyShow()
+// Orca 43 reads only one label of a field, Orca 48 its own name too, and flat
+// review every label of the row.
+void SpokenLabelsTest::theFieldIsNamedByItsLabelAloneAndTheUnitLabelIsSilent()
 {
     auto window = OpenActiveWindow(kCircumference38Frequency005Mass11);
-    for (const char* label : { "Label2", "Label5", "Label16", "Label21" }) {
-        auto* shown = window->findChild<QLabel*>(QLatin1String(label));
-        QCOMPARE(Spoken(window.get(), label), shown->text());
-        QCOMPARE(shown->buddy()->accessibleName(), shown->text());
-    }
+    QAccessibleInterface* radius
+        = QAccessible::queryAccessibleInterface(EditOf(*window, "edRadius"));
+    QCOMPARE(radius->text(QAccessible::Name), QString());
+    const auto labels = radius->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object(), window->findChild<QLabel*>(u"Label2"_s));
+    // Label9 shows the radius's unit.
+    QCOMPARE(Spoken(window.get(), "Label9"), QString());
+    QCOMPARE(window->findChild<QLabel*>(u"Label9"_s)->text(), u"m"_s);
+    // A field without a label keeps its name.
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(EditOf(*window, "edEval"))->text(QAccessible::Name),
+        u"Evaluation"_s);
 }
 
 // Orca's Where Am I speaks it; moving the focus does not.
