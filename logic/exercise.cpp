@@ -101,7 +101,6 @@ void Exercise::mExerciseNewClick()
     view_.SetFieldText(Field::edEval, "");
     view_.SetButtonCaption("Start");
     view_.SetButtonEnabled(true);
-    view_.SetQuestionHelp("");
     view_.Announce(NewExerciseAnnouncement(iQuestions_));
 }
 
@@ -172,7 +171,6 @@ void Exercise::PresentQuestion()
     view_.SetFieldText(Field::edEval, "");
     view_.SetButtonCaption("Answer");
     const std::string announcement = QuestionAnnouncement(iQuestion_, iQuestions_, question_);
-    view_.SetQuestionHelp(announcement);
     // After the focus has moved: a screen reader stops an announcement to
     // speak a new focus.
     view_.Announce(announcement);

@@ -48,11 +48,6 @@ public:
         Field field, const std::string& written, const std::string& spoken)
         = 0;
 
-    // What a screen reader gives of any field on request (Orca's Where Am I
-    // speaks a field's help): the question on screen with its given values,
-    // in words; empty while none is.
-    virtual void SetQuestionHelp(const std::string& spoken) = 0;
-
     virtual std::string GetButtonCaption() const = 0;
     virtual void SetButtonCaption(const std::string& caption) = 0;
     virtual void SetButtonEnabled(bool enabled) = 0;

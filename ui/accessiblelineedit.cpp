@@ -15,9 +15,6 @@ namespace tavrano {
 
 namespace {
 
-    constexpr char kHelp[] = "accessibleHelp";
-    constexpr char kByLabelOnly[] = "namedByLabelOnly";
-
     class AccessibleLineEdit : public QAccessibleWidget,
                                public QAccessibleTextInterface,
                                public QAccessibleEditableTextInterface {
@@ -34,10 +31,6 @@ namespace {
         {
             if (t == QAccessible::Value && Shown() && !edit()->text().isEmpty())
                 return edit()->text();
-            if (t == QAccessible::Help)
-                return edit()->property(kHelp).toString();
-            if (t == QAccessible::Name && edit()->property(kByLabelOnly).toBool())
-                return {};
             // A hidden text (a password) is given as stars, as Qt's does.
             if (t == QAccessible::Value && edit()->echoMode() != QLineEdit::NoEcho
                 && !edit()->text().isEmpty())
@@ -208,16 +201,6 @@ namespace {
     }
 
 } // namespace
-
-void NameByLabelOnly(QLineEdit* edit)
-{
-    edit->setProperty(kByLabelOnly, true);
-}
-
-void SetAccessibleHelp(QLineEdit* edit, const QString& help)
-{
-    edit->setProperty(kHelp, help);
-}
 
 void InstallAccessibleLineEdits()
 {

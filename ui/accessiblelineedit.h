@@ -3,9 +3,6 @@
 
 #pragma once
 
-class QLineEdit;
-class QString;
-
 namespace tavrano {
 
 // From now on, the accessibility bus reaches every line edit through the
@@ -18,14 +15,5 @@ namespace tavrano {
 // text attributes a line edit has where Orca 43 needs it (speechworkarounds.h);
 // otherwise it answers as Qt's does.
 void InstallAccessibleLineEdits();
-
-// From now on the edit has no accessible name: a screen reader names it by
-// its label alone. (Qt would otherwise name it after the label's text.)
-void NameByLabelOnly(QLineEdit* edit);
-
-// What the screen reader gives of the edit on request, as its help; Orca 48
-// speaks it for Where Am I and not when the field takes the focus. (Qt 6.4
-// does not pass a help text to the bus.)
-void SetAccessibleHelp(QLineEdit* edit, const QString& help);
 
 } // namespace tavrano

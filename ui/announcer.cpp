@@ -104,8 +104,6 @@ Announcer::Announcer(QWidget* window, Send send, Clock clock)
     connect(hold_, &QTimer::timeout, this, [this] {
         const QString text = before_.isEmpty() ? asked_ : before_ + u' ' + asked_;
         run_ = 0;
-        // Said again in full: what came before it in the run was cut off.
-        last_.clear();
         if (window_->isActiveWindow())
             SendNow(text);
         else
@@ -113,21 +111,15 @@ Announcer::Announcer(QWidget* window, Send send, Clock clock)
     });
 }
 
-qint64 Announcer::SpeakingTime(const QString& text)
-{
-    // Orca's default voice first echoes the key and may say the role word,
-    // then needs about 80 ms a character.
-    constexpr qint64 kLeadMs = 1000;
-    constexpr qint64 kPerCharacterMs = 80;
-    return kLeadMs + kPerCharacterMs * text.size();
-}
-
 int Announcer::HoldTime(int announcements)
 {
     // Orca 43 took about 600 ms to work through the events of one press
-    // after a run of seven; a little longer is allowed.
-    constexpr int kPerAnnouncementMs = 750;
-    return kPerAnnouncementMs * announcements;
+    // after a run of seven, and longer on a busy machine.
+    constexpr int kPerAnnouncementMs = 1000;
+    constexpr int kRunEndedMs = 400;
+    if constexpr (speechworkarounds::kSlowEventQueue)
+        return kPerAnnouncementMs * announcements;
+    return kRunEndedMs;
 }
 
 void Announcer::Announce(const QString& text)
@@ -143,7 +135,7 @@ void Announcer::Announce(const QString& text)
         waiting_ = waiting_.isEmpty() ? text : waiting_ + u' ' + text;
         return;
     }
-    if (speechworkarounds::kSettleBursts && (inRun || hold_->isActive())) {
+    if (inRun || hold_->isActive()) {
         ++run_;
         hold_->start(HoldTime(run_));
         return;
@@ -153,11 +145,7 @@ void Announcer::Announce(const QString& text)
 
 void Announcer::SendNow(const QString& text)
 {
-    const qint64 now = clock_();
-    const bool lastCut = !last_.isEmpty() && now - lastAt_ < SpeakingTime(last_);
-    send_(lastCut ? last_ + u' ' + text : text);
-    last_ = text;
-    lastAt_ = now;
+    send_(text);
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event)

@@ -15,11 +15,11 @@ namespace tavrano {
 
 // Speaks texts through the user's screen reader without moving the focus.
 //
-// A screen reader stops speaking at the pupil's next key, so a text announced
-// shortly before another was most likely cut off: it is said again, first,
-// with the next one. Where the screen reader needs it (speechworkarounds.h),
-// a quick run of announcements is held until it ends, and only its last is
-// said, after the one before. While the window is not active, as while one of
+// A quick run of announcements, as quick presses make, is held until it ends,
+// and only its last is said, after the one before it: a screen reader stops
+// speaking at a key, so Answer then Question at once would cut the verdict,
+// and quicker presses would be said one after the other, or dropped
+// (speechworkarounds.h). While the window is not active, as while one of
 // its boxes is open or closing, an announcement waits and is sent once the
 // window is active again, after the screen reader has heard of the focus.
 class Announcer : public QObject {
@@ -36,10 +36,6 @@ public:
 
     // Nothing is said while the window is hidden, e.g. while it is built.
     void Announce(const QString& text);
-
-    // How long a screen reader takes at most, at its usual pace, to say a
-    // text, in milliseconds.
-    static qint64 SpeakingTime(const QString& text);
 
     // Within this many milliseconds of the one before, an announcement is
     // part of a quick run.
@@ -59,9 +55,6 @@ private:
     Clock clock_;
     QTimer* hold_ = nullptr;
     QString waiting_;
-    // The last text sent, and when.
-    QString last_;
-    qint64 lastAt_ = 0;
     // The last text asked for, and when; the one before it, in a quick run.
     QString asked_;
     qint64 askedAt_ = 0;

@@ -87,31 +87,24 @@ TfMain::~TfMain() = default;
 
 void TfMain::LabelFieldsWithTheirUnits()
 {
-    const std::array<QLabel*, 11> unitLabels { ui_->Label9, ui_->Label10, ui_->Label11,
-        ui_->Label12, ui_->Label13, ui_->Label14, ui_->Label17, ui_->Label24, ui_->Label22,
-        ui_->Label27, nullptr };
+    unitLabels_ = { ui_->Label9, ui_->Label10, ui_->Label11, ui_->Label12, ui_->Label13,
+        ui_->Label14, ui_->Label17, ui_->Label24, ui_->Label22, ui_->Label27, nullptr };
     // The layout gives each name label its field as buddy.
     for (QLabel* label : ui_->centralwidget->findChildren<QLabel*>()) {
-        const auto at = std::find(edits_.begin(), edits_.end(), label->buddy());
-        if (at == edits_.end() || !unitLabels[at - edits_.begin()])
-            continue;
-        nameLabels_[at - edits_.begin()] = label;
-        tavrano::SpeakFieldThroughItsLabel(*at, unitLabels[at - edits_.begin()]);
+        const size_t field = FieldOf(qobject_cast<QLineEdit*>(label->buddy()));
+        if (field < edits_.size() && unitLabels_[field])
+            tavrano::SpeakFieldWithUnit(edits_[field], label, unitLabels_[field],
+                tavrano::FromUtf8(tavrano::SpokenUnit(static_cast<Field>(field))));
     }
-    auto labelOf = [this](const QLineEdit* edit) { return nameLabels_[FieldOf(edit)]; };
-    labelNames_ = new tavrano::FieldDescriptions(
-        this,
-        [this, labelOf](const QLineEdit* edit) {
-            const auto field = static_cast<Field>(FieldOf(edit));
-            return tavrano::LabelName(
-                edit, labelOf(edit)->text(), tavrano::FromUtf8(tavrano::SpokenUnit(field)));
-        },
-        [labelOf](const QLineEdit* edit) { return labelOf(edit)->accessibleName(); },
-        [labelOf](
-            QLineEdit* edit, const QString& name) { labelOf(edit)->setAccessibleName(name); });
+    auto unitOf = [this](const QLineEdit* edit) { return unitLabels_[FieldOf(edit)]; };
+    markers_ = new tavrano::FieldDescriptions(
+        this, &tavrano::FieldMarker,
+        [unitOf](const QLineEdit* edit) { return unitOf(edit)->accessibleName(); },
+        [unitOf](
+            QLineEdit* edit, const QString& marker) { unitOf(edit)->setAccessibleName(marker); });
     for (size_t i = 0; i < edits_.size(); ++i)
-        if (nameLabels_[i])
-            labelNames_->Changed(edits_[i]);
+        if (unitLabels_[i])
+            markers_->Changed(edits_[i]);
 }
 
 size_t TfMain::FieldOf(const QLineEdit* edit) const
@@ -235,8 +228,8 @@ void TfMain::SetFieldSolution(Field field, const std::string& written, const std
 void TfMain::DescribeField(Field field)
 {
     descriptions_->Changed(Edit(field));
-    if (nameLabels_[static_cast<size_t>(field)])
-        labelNames_->Changed(Edit(field));
+    if (unitLabels_[static_cast<size_t>(field)])
+        markers_->Changed(Edit(field));
 }
 
 void TfMain::TakeToUnreadable(const tavrano::UnreadableAnswer& failure)
@@ -254,12 +247,6 @@ void TfMain::TakeToUnreadable(const tavrano::UnreadableAnswer& failure)
 void TfMain::FocusField(Field field)
 {
     Edit(field)->setFocus(Qt::OtherFocusReason);
-}
-
-void TfMain::SetQuestionHelp(const std::string& spoken)
-{
-    for (QLineEdit* edit : edits_)
-        tavrano::SetAccessibleHelp(edit, tavrano::FromUtf8(spoken));
 }
 
 std::string TfMain::GetButtonCaption() const

@@ -48,7 +48,6 @@ public:
     void SetFieldSolution(
         tavrano::Field field, const std::string& written, const std::string& spoken) override;
 
-    void SetQuestionHelp(const std::string& spoken) override;
     std::string GetButtonCaption() const override;
     void SetButtonCaption(const std::string& caption) override;
     void SetButtonEnabled(bool enabled) override;
@@ -80,9 +79,9 @@ private:
     std::array<QLineEdit*, 11> edits_ {};
     tavrano::Announcer* announcer_ = nullptr;
     tavrano::FieldDescriptions* descriptions_ = nullptr;
-    // The name label of each quantity's field, through which the screen
-    // reader names the field, and what it says.
-    std::array<QLabel*, 11> nameLabels_ {};
-    tavrano::FieldDescriptions* labelNames_ = nullptr;
+    // The unit label of each quantity's field, which says to the screen
+    // reader what the field holds.
+    std::array<QLabel*, 11> unitLabels_ {};
+    tavrano::FieldDescriptions* markers_ = nullptr;
     tavrano::Exercise controller_;
 };

@@ -24,11 +24,11 @@ inline constexpr bool kHiddenNotification = TAVRANO_HIDDEN_NOTIFICATION;
 
 // Orca 43 drops a shown notification that reaches it while more than 100
 // events wait, and one that waits among more than 50 when a focus event
-// comes. A quick run of presses sends hundreds of events: there, only the
-// last announcement is sent, once the presses have stopped long enough for
-// Orca to work through what they sent. Orca 48 keeps every announcement.
+// comes; a quick run of seven presses sends some 250 events, which it takes
+// four seconds to work through. The last announcement of a quick run is held
+// until then (announcer.h); Orca 48 needs only the run to have ended.
 // Delete with Qt 6.4.
-inline constexpr bool kSettleBursts = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+inline constexpr bool kSlowEventQueue = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
 
 // Qt answers a line edit's request for a run of text attributes with an empty
 // run at the asked offset. Orca 43 reads the current line by those runs, so a

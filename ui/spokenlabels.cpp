@@ -3,7 +3,6 @@
 
 #include "spokenlabels.h"
 
-#include "accessiblelineedit.h"
 #include "fieldcolor.h"
 
 #include <QAccessible>
@@ -15,55 +14,58 @@ namespace tavrano {
 
 namespace {
 
-    constexpr char kSilent[] = "silentForScreenReaders";
+    constexpr char kMarker[] = "fieldMarker";
 
-    // A label that names nothing and says nothing: flat review passes over an
-    // object without a name or text.
-    class SilentLabel : public QAccessibleWidget {
+    // A label that says only its accessible name, which may be empty: flat
+    // review passes over an object without a name or text. (Qt's own says
+    // the label's text when it has no accessible name.)
+    class MarkerLabel : public QAccessibleWidget {
     public:
-        explicit SilentLabel(QLabel* label)
+        explicit MarkerLabel(QLabel* label)
             : QAccessibleWidget(label, QAccessible::StaticText)
         {
         }
 
         QString text(QAccessible::Text t) const override
         {
-            return t == QAccessible::Name ? QString() : QAccessibleWidget::text(t);
+            return t == QAccessible::Name ? widget()->accessibleName() : QAccessibleWidget::text(t);
         }
     };
 
-    QAccessibleInterface* SilentLabelFactory(const QString&, QObject* object)
+    QAccessibleInterface* MarkerLabelFactory(const QString&, QObject* object)
     {
         auto* label = qobject_cast<QLabel*>(object);
-        if (label && label->property(kSilent).toBool())
-            return new SilentLabel(label);
+        if (label && label->property(kMarker).toBool())
+            return new MarkerLabel(label);
         return nullptr;
     }
 
 } // namespace
 
-void SpeakFieldThroughItsLabel(QLineEdit* field, QLabel* unitLabel)
+void SpeakFieldWithUnit(
+    QLineEdit* field, QLabel* nameLabel, QLabel* unitLabel, const QString& spokenUnit)
 {
+    const QString name = nameLabel->text() + u" in " + spokenUnit;
+    nameLabel->setAccessibleName(name);
+    field->setAccessibleName(name);
     // Installing it again changes nothing.
-    QAccessible::installFactory(SilentLabelFactory);
-    unitLabel->setProperty(kSilent, true);
+    QAccessible::installFactory(MarkerLabelFactory);
+    unitLabel->setProperty(kMarker, true);
     // Qt keeps the first interface it made for an object: the label's own is
-    // let go, and the next one asked for is the silent one.
+    // let go, and the next one asked for is the marker's.
     QAccessible::deleteAccessibleInterface(
         QAccessible::uniqueId(QAccessible::queryAccessibleInterface(unitLabel)));
-    NameByLabelOnly(field);
 }
 
-QString LabelName(const QLineEdit* field, const QString& label, const QString& spokenUnit)
+QString FieldMarker(const QLineEdit* field)
 {
-    const QString name = label + u" in " + spokenUnit;
     switch (EditBackground(field)) {
     case clCream:
-        return name + u", given";
+        return QStringLiteral("given");
     case clRed:
-        return name + u", corrected";
+        return QStringLiteral("corrected");
     default:
-        return field->text().isEmpty() ? name + u", empty" : name;
+        return field->text().isEmpty() ? QStringLiteral("empty") : QString();
     }
 }
 

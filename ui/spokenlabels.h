@@ -13,21 +13,20 @@ namespace tavrano {
 // How a screen reader names a quantity's field, and reads its row.
 //
 // Orca names a field by its label (the one whose buddy it is; Orca 43 reads
-// only one) and, Orca 48, by its own name too; Orca's flat review reads a
-// row's labels and values as they stand, and a field without text by its name
-// or else its role. So the name label says the quantity with its unit in words
-// and what the field holds ("Radius in metres", "Radius in metres, given",
-// ", corrected", ", empty"), the unit label says nothing, and the field has
-// no name of its own. Tab then says "Radius in metres, empty text" under both
-// Orcas, and flat review "Radius in metres 17.98", "Radius in metres, empty
-// text".
+// only one, and Orca 48 keeps what it read for a minute) and, Orca 48, by its
+// name too, saying only the longer where the two are alike; flat review reads
+// a row's labels and values as they stand. So the name label and the field
+// both say the quantity with its unit in words ("Radius in metres"), and the
+// unit label, which shows the unit, says only what the field holds where it
+// is worth a word: "given", "corrected" or "empty". Tab says "Radius in metres
+// text" under both Orcas; flat review reads "Radius in metres 8 given".
 
-// From now on the field is named by its label alone, and the unit label is
-// left out of what the screen reader reads.
-void SpeakFieldThroughItsLabel(QLineEdit* field, QLabel* unitLabel);
+// Names the field and its label with the unit in words, and leaves the unit
+// label to say what the field holds.
+void SpeakFieldWithUnit(
+    QLineEdit* field, QLabel* nameLabel, QLabel* unitLabel, const QString& spokenUnit);
 
-// What the field's label says now: its text, the unit in words, and what the
-// field holds.
-QString LabelName(const QLineEdit* field, const QString& label, const QString& spokenUnit);
+// What the unit label says of its field now.
+QString FieldMarker(const QLineEdit* field);
 
 } // namespace tavrano

@@ -258,20 +258,6 @@ namespace {
         }
     }
 
-    // Orca's Where Am I speaks a field's help: the question stays there to be
-    // heard again while it is on screen.
-    TEST_F(ExerciseAnnouncementTest, TheQuestionIsEveryFieldsHelpUntilNew)
-    {
-        Create(kRadius12Period8Mass5);
-        EXPECT_EQ(view.questionHelp, "");
-        Press();
-        EXPECT_EQ(view.questionHelp, view.announcements.at(0));
-        Press();
-        EXPECT_EQ(view.questionHelp.substr(0, 17), "Question 1 of 10.");
-        exercise.mExerciseNewClick();
-        EXPECT_EQ(view.questionHelp, "");
-    }
-
     TEST_F(ExerciseAnnouncementTest, AFailedEvaluationAnnouncesNothing)
     {
         Create(kRadius12Period8Mass5);

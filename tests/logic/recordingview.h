@@ -73,7 +73,6 @@ public:
     bool enabled = true;
     std::optional<Field> focus;
     std::vector<std::string> announcements;
-    std::string questionHelp;
     // What the next AskText returns: nullopt is the user's Cancel.
     std::optional<std::string> askReply;
 
@@ -128,8 +127,6 @@ public:
         (*this)[field].solution = written;
         (*this)[field].spokenSolution = spoken;
     }
-    // Not recorded, as the announcements: the record stays as it is.
-    void SetQuestionHelp(const std::string& spoken) override { questionHelp = spoken; }
     std::string GetButtonCaption() const override
     {
         Record("getcaption");

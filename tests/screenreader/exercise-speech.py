@@ -15,8 +15,7 @@ not cut by a key or never begun. Only where the pupil is quick on purpose
 The same checks hold under Orca 43 (Debian 12) and Orca 48 (Debian 13), apart
 from the words each Orca adds of its own: the role names ("push button" or
 "button") and the word "notification" before an announcement, which Orca 43
-says and Orca 48 does not. Where Am I speaks the question only where Qt gives
-a field's help to the bus (Qt 6.8 and later).
+says and Orca 48 does not.
 """
 
 import argparse
@@ -108,11 +107,10 @@ def verdict_said(number, right):
                                       else "One or more of your answers are false!")
 
 
-def field_said(label, state=None):
-    """What Tab into a field says of it: its label, its unit in words and what
-    it holds, and its role."""
-    unit = "in " + QUANTITIES[label][1]
-    return "%s %s%s text." % (label, unit, ", " + state if state else "")
+def field_said(label):
+    """What Tab into a field says of it: its label, its unit in words and its
+    role."""
+    return "%s in %s text." % (label, QUANTITIES[label][1])
 
 
 def heard(text):
@@ -161,12 +159,6 @@ class Window:
         role = self.pyatspi.ROLE_PUSH_BUTTON
         return self.pyatspi.findDescendant(self.app, lambda n: n.getRole() == role and n.name in (
             "Start", "Answer", "Question"))
-
-    def new_qt(self):
-        """Whether Qt passes a field's help to the bus: Qt 6.8 or later."""
-        version = self.app.get_toolkit_version()
-        major, minor = (int(part) for part in version.split(".")[:2])
-        return (major, minor) >= (6, 8)
 
 
 class Pupil:
@@ -282,7 +274,10 @@ def run(program, keep):
     for label, said in pupil.transcript if pupil else []:
         print(label)
         for message in said:
-            print("  %-8s %s" % (message.status, message.text))
+            took = ""
+            if message.begun is not None and message.ended is not None:
+                took = "%.1fs" % (message.ended - message.queued)
+            print("  %-8s %5s %s" % (message.status, took, message.text))
     print("screenreader test: set-up %.1f s, steps %.1f s, all %.1f s" % (
         setup, steps, time.monotonic() - started))
     for failure in pupil.failures:
@@ -318,7 +313,7 @@ def present(pupil, window, number, said, answered):
     with its given values in words."""
     given = window.given()
     target = next(name for name in CIRCLE if name not in given)
-    pupil.expect_order(said, [field_said(target, "empty"), question_said(number, given)],
+    pupil.expect_order(said, [field_said(target), question_said(number, given)],
                        "the field the focus went to, then the question")
     answered.update(given=given, target=target, right=right_answers(given))
 
@@ -363,19 +358,26 @@ def drive(pupil, window, pyatspi):
     # Question 1, answered right: every field named with its unit in words.
     q = {}
     present(pupil, window, 1, key("question 1: press Start", "space"), q)
-    said = key("question 1: Where Am I", "KP_Enter")
-    expect(said, field_said(q["target"], "empty"), "the field, for Where Am I")
-    if window.new_qt():
-        expect(said, question_said(1, q["given"]), "the question again, for Where Am I")
+    expect(key("question 1: Where Am I", "KP_Enter"), field_said(q["target"]),
+           "the field, for Where Am I")
+    # The given values again, without leaving the field: flat review reads the
+    # circle's row and the rotation's as they stand.
     said = key("question 1: flat review of the line", "KP_Up")
-    mass = "Mass in kilograms, given %s" % q["given"]["Mass"]
-    expect(said, lambda text: mass in text and "in metres, empty text" in text,
-           "the row as it stands, the mass marked as given, the field to answer as empty")
+    circle = next(name for name in CIRCLE if name in q["given"])
+    row = ["%s in %s %s given" % (name, QUANTITIES[name][1], q["given"][name])
+           for name in (circle, "Mass")]
+    expect(said, lambda text: all(part in text for part in row) and " metres empty" in text,
+           "the row as it stands, the given values marked, the field to answer as empty")
+    rotation = next(name for name in ROTATION if name in q["given"])
+    said = key("question 1: flat review of the next lines", "KP_Prior", "KP_Prior")
+    expect(said, lambda text: "%s in %s %s given" % (rotation, QUANTITIES[rotation][1],
+                                                     q["given"][rotation]) in text,
+           "the rotation's row, its given value marked")
     try_bus_writes(pupil, window, pyatspi, q["given"], q["target"], q["right"])
     answered = [name for name in KEYBOARD_ORDER if name not in q["given"]]
     for name in answered[1:]:
         said = key("question 1: Tab to %s" % name, "Tab")
-        expect(said, field_said(name, "empty"), "the field's name with its unit in words")
+        expect(said, field_said(name), "the field's name with its unit in words")
         pupil.type("question 1: type %s" % name, q["right"][name])
     key("question 1: Tab to Evaluation", "Tab")
     expect(key("question 1: Tab to the button", "Tab"), "Answer button.", "the button")
@@ -386,7 +388,7 @@ def drive(pupil, window, pyatspi):
     expect(key("question 2: back to the button", "shift+Tab"), "Answer button.", "the button")
     expect(key("question 2: press Answer", "space"), verdict_said(2, False), "the verdict")
     said = key("question 2: Tab to the red %s" % q["target"], "Tab")
-    expect(said, field_said(q["target"], "corrected"), "the red field's name")
+    expect(said, field_said(q["target"]), "the red field's name")
     expect(said, lambda text: text.startswith("wrong; the correct value is shown.")
            and " equals " in text and text.endswith(" metres.")
            and not re.search("[=·π/()²]", text), "how the correct value follows, in words")
@@ -410,7 +412,12 @@ def drive(pupil, window, pyatspi):
         pupil.xdotool("mousemove", str(extents.x + extents.width // 2),
                       str(extents.y + extents.height // 2))
         pupil.xdotool("click", "--repeat", "7", "--delay", "40", "1")
-    said = pupil.act("question 4: seven clicks on the button", burst)
+    def burst_then_wait():
+        burst()
+        # The window holds the run's last announcement until the screen
+        # reader has worked through the run, which a pupil waits for.
+        time.sleep(8)
+    said = pupil.act("question 4: seven clicks on the button", burst_then_wait)
     last = [m for m in said if m.status == "whole" and "Question" in m.text]
     if not last or not heard(last[-1].text).endswith(verdict_said(7, False)):
         pupil.failures.append("seven clicks did not end with the verdict of question 7 heard "

@@ -64,7 +64,6 @@ public:
     {
         window[field].solution = written;
     }
-    void SetQuestionHelp(const std::string&) override { }
     std::string GetButtonCaption() const override { return window.caption; }
     void SetButtonCaption(const std::string& caption) override { window.caption = caption; }
     void SetButtonEnabled(bool enabled) override { window.enabled = enabled; }

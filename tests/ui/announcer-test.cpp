@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "announcer.h"
-#include "speechworkarounds.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -71,15 +70,15 @@ void AnnouncerTest::saysNothingWhileTheWindowIsHidden()
 void AnnouncerTest::saysAgainWhatTheNextTextCameTooSoonAfter_data()
 {
     const QString verdict = u"Question 1/5: One or more of your answers are false!"_s;
-    const qint64 spoken = tavrano::Announcer::SpeakingTime(verdict);
     QTest::addColumn<qint64>("after");
     QTest::addColumn<QString>("sent");
-    QTest::newRow("at once") << qint64(40) << verdict + u" Question 2 of 5."_s;
-    QTest::newRow("just before it is said") << spoken - 1 << verdict + u" Question 2 of 5."_s;
-    QTest::newRow("once it is said") << spoken << u"Question 2 of 5."_s;
+    QTest::newRow("at once") << qint64(100) << verdict + u" Question 2 of 5."_s;
+    QTest::newRow("just within a quick run")
+        << tavrano::Announcer::kRunMs - 1 << verdict + u" Question 2 of 5."_s;
+    QTest::newRow("after a quick run") << tavrano::Announcer::kRunMs << u"Question 2 of 5."_s;
 }
 
-// A key stops the screen reader: a verdict cut by the next Question press is
+// A key stops the screen reader: a verdict cut by Question pressed at once is
 // said again before the new question.
 void AnnouncerTest::saysAgainWhatTheNextTextCameTooSoonAfter()
 {
@@ -90,12 +89,6 @@ void AnnouncerTest::saysAgainWhatTheNextTextCameTooSoonAfter()
     announcer_->Announce(u"Question 2 of 5."_s);
     QTRY_COMPARE(sent_.size(), 2);
     QCOMPARE(sent_.last(), sent);
-
-    // Only the one before is said again, not what it said again itself.
-    now_ += 40;
-    announcer_->Announce(u"Question 2/5: All answers are correct."_s);
-    QTRY_COMPARE(sent_.size(), 3);
-    QCOMPARE(sent_.last(), u"Question 2 of 5. Question 2/5: All answers are correct."_s);
 }
 
 // Seven presses 40 ms apart: the last state is said, after the one before.
@@ -107,15 +100,11 @@ void AnnouncerTest::aQuickRunEndsWithItsLastAnnouncement()
         now_ += 40;
     }
     held.start();
-    QTRY_COMPARE_WITH_TIMEOUT(sent_.last(), u"state 6. state 7."_s, 5000);
-    if constexpr (tavrano::speechworkarounds::kSettleBursts) {
-        // Only the first and the last go out; the last once the run has
-        // stopped long enough.
-        QCOMPARE(sent_, (QStringList { u"state 1."_s, u"state 6. state 7."_s }));
-        QVERIFY(held.elapsed() >= tavrano::Announcer::HoldTime(6) - 100);
-    } else {
-        QCOMPARE(sent_.size(), 7);
-    }
+    QTRY_COMPARE_WITH_TIMEOUT(sent_.size(), 2, tavrano::Announcer::HoldTime(6) + 2000);
+    // Only the first and the last go out; the last once the run has stopped
+    // long enough.
+    QCOMPARE(sent_, (QStringList { u"state 1."_s, u"state 6. state 7."_s }));
+    QVERIFY(held.elapsed() >= tavrano::Announcer::HoldTime(6) - 100);
 }
 
 void AnnouncerTest::waitsWhileTheWindowIsNotActive()

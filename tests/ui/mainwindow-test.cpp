@@ -566,22 +566,15 @@ void MainWindowTest::accessibleNames()
     auto* label = window.findChild<QLabel*>(QString::fromLatin1(quantity.label));
     QCOMPARE(label->buddy(), edit);
 
-    // Named by its label alone, which says the unit too; the unit label,
-    // which shows it, says nothing.
+    // Named, as its one label, with the unit in words; the unit label, which
+    // shows the unit, says only what the field holds.
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
     QVERIFY(accessible);
-    QCOMPARE(accessible->text(QAccessible::Name), QString());
+    QVERIFY(accessible->text(QAccessible::Name).startsWith(label->text() + u" in "_s));
     const auto labels = accessible->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.first().first->object(), label);
-    QCoreApplication::processEvents();
-    QVERIFY(labels.first().first->text(QAccessible::Name).startsWith(label->text() + u" in "_s));
-    for (QLabel* other : window.findChildren<QLabel*>())
-        if (other->text() == QString::fromUtf8(quantity.unit) && other->x() > edit->x()
-            && other->y() < edit->y() + edit->height() && other->y() + other->height() > edit->y()
-            && other->x() < edit->x() + edit->width() + 20)
-            QCOMPARE(
-                QAccessible::queryAccessibleInterface(other)->text(QAccessible::Name), QString());
+    QCOMPARE(labels.first().first->text(QAccessible::Name), accessible->text(QAccessible::Name));
 }
 
 void MainWindowTest::accessibleDescriptions_data()

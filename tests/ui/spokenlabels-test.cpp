@@ -36,75 +36,54 @@ class SpokenLabelsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void theLabelSaysTheUnitInWordsAndWhatTheFieldHolds();
-    void theFieldIsNamedByItsLabelAloneAndTheUnitLabelIsSilent();
-    void everyFieldGivesTheQuestionAsItsHelp();
+    void theUnitLabelSaysWhatTheFieldHolds();
+    void theFieldAndItsLabelSayTheUnitInWords();
 };
 
-void SpokenLabelsTest::theLabelSaysTheUnitInWordsAndWhatTheFieldHolds()
+// Flat review reads it after the value: "Mass in kilograms 11 given".
+void SpokenLabelsTest::theUnitLabelSaysWhatTheFieldHolds()
 {
     auto window = OpenActiveWindow(kCircumference38Frequency005Mass11);
-    // Label2 names the radius, Label3 the circumference, Label21 the
-    // acceleration, Label16 the mass.
-    QCOMPARE(Spoken(window.get(), "Label2"), u"Radius in metres, empty"_s);
-    QCOMPARE(
-        Spoken(window.get(), "Label21"), u"Acceleration in metres per second squared, empty"_s);
+    // Label9 shows the radius's unit, Label10 the circumference's, Label24 the
+    // acceleration's, Label17 the mass's.
+    QCOMPARE(Spoken(window.get(), "Label9"), u"empty"_s);
+    QCOMPARE(Spoken(window.get(), "Label24"), u"empty"_s);
 
     QTest::mouseClick(Button(*window), Qt::LeftButton);
-    QCOMPARE(Spoken(window.get(), "Label3"), u"Circumference in metres, given"_s);
-    QCOMPARE(Spoken(window.get(), "Label16"), u"Mass in kilograms, given"_s);
+    QCOMPARE(Spoken(window.get(), "Label10"), u"given"_s);
+    QCOMPARE(Spoken(window.get(), "Label17"), u"given"_s);
     QTest::keyClicks(EditOf(*window, "edRadius"), u"6"_s);
-    QCOMPARE(Spoken(window.get(), "Label2"), u"Radius in metres"_s);
-    // Typing over it again, the field is not read as empty on the way.
+    QCOMPARE(Spoken(window.get(), "Label9"), QString());
+    // Typing over it again, the field is not said to be empty on the way.
     EditOf(*window, "edRadius")->selectAll();
     QTest::keyClicks(EditOf(*window, "edRadius"), u"6.05"_s);
-    QCOMPARE(Spoken(window.get(), "Label2"), u"Radius in metres"_s);
+    QCOMPARE(Spoken(window.get(), "Label9"), QString());
 
     QTest::mouseClick(Button(*window), Qt::LeftButton);
-    QCOMPARE(Spoken(window.get(), "Label2"), u"Radius in metres"_s); // right
-    QCOMPARE(
-        Spoken(window.get(), "Label21"), u"Acceleration in metres per second squared, corrected"_s);
-    // The label on screen stays as it is.
-    QCOMPARE(window->findChild<QLabel*>(u"Label21"_s)->text(), u"Acceleration"_s);
+    QCOMPARE(Spoken(window.get(), "Label9"), QString()); // right
+    QCOMPARE(Spoken(window.get(), "Label24"), u"corrected"_s);
+    // The unit on screen stays as it is.
+    QCOMPARE(window->findChild<QLabel*>(u"Label24"_s)->text(), u"m/s\u00b2"_s);
 }
 
-// Orca 43 reads only one label of a field, Orca 48 its own name too, and flat
-// review every label of the row.
-void SpokenLabelsTest::theFieldIsNamedByItsLabelAloneAndTheUnitLabelIsSilent()
+// Orca 43 reads a field's one label, Orca 48 the label and the field's name,
+// once where they are alike; neither is ever changed, as Orca 48 keeps what it
+// read of a label for a minute.
+void SpokenLabelsTest::theFieldAndItsLabelSayTheUnitInWords()
 {
     auto window = OpenActiveWindow(kCircumference38Frequency005Mass11);
     QAccessibleInterface* radius
         = QAccessible::queryAccessibleInterface(EditOf(*window, "edRadius"));
-    QCOMPARE(radius->text(QAccessible::Name), QString());
+    QCOMPARE(radius->text(QAccessible::Name), u"Radius in metres"_s);
     const auto labels = radius->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
-    QCOMPARE(labels.first().first->object(), window->findChild<QLabel*>(u"Label2"_s));
-    // Label9 shows the radius's unit.
-    QCOMPARE(Spoken(window.get(), "Label9"), QString());
-    QCOMPARE(window->findChild<QLabel*>(u"Label9"_s)->text(), u"m"_s);
-    // A field without a label keeps its name.
+    QCOMPARE(labels.first().first->text(QAccessible::Name), u"Radius in metres"_s);
+    QCOMPARE(Spoken(window.get(), "Label21"), u"Acceleration in metres per second squared"_s);
+    // The label on screen stays as it is.
+    QCOMPARE(window->findChild<QLabel*>(u"Label21"_s)->text(), u"Acceleration"_s);
     QCOMPARE(
         QAccessible::queryAccessibleInterface(EditOf(*window, "edEval"))->text(QAccessible::Name),
         u"Evaluation"_s);
-}
-
-// Orca's Where Am I speaks it; moving the focus does not.
-void SpokenLabelsTest::everyFieldGivesTheQuestionAsItsHelp()
-{
-    auto window = OpenActiveWindow(kCircumference38Frequency005Mass11);
-    auto help = [&](const char* field) {
-        return QAccessible::queryAccessibleInterface(EditOf(*window, field))
-            ->text(QAccessible::Help);
-    };
-    QCOMPARE(help("edRadius"), QString());
-    QTest::mouseClick(Button(*window), Qt::LeftButton);
-    const QString question = u"Question 1 of 10. Given circumference 38 metres, frequency 0.05 "
-                             u"hertz, mass 11 kilograms."_s;
-    for (const char* field : { "edRadius", "edCircumference", "edEnergy", "edEval" })
-        QCOMPARE(help(field), question);
-    QVERIFY(QAccessible::queryAccessibleInterface(EditOf(*window, "edRadius"))
-                ->text(QAccessible::Description)
-                .isEmpty());
 }
 
 QTEST_MAIN(SpokenLabelsTest)
