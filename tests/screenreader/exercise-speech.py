@@ -400,11 +400,10 @@ def drive(pupil, window, pyatspi):
     key("question 3: back to the button", "shift+Tab")
     said = pupil.act("question 3: Answer, then Question 0.1 s later", lambda: (
         pupil.xdotool("key", "space"), time.sleep(0.1), pupil.xdotool("key", "space")))
-    # The question may come with the verdict again, which its key cut off.
+    # The question comes with the verdict that its key may have cut off.
     given = window.given()
-    pupil.expect_order(said, [verdict_said(3, False),
-                              lambda text: text.endswith(question_said(4, given))],
-                       "the verdict, then the next question")
+    expect(said, verdict_said(3, False) + " " + question_said(4, given),
+           "the verdict, then the next question")
 
     # Question 4: seven clicks 40 ms apart end with the last state heard.
     def burst():
