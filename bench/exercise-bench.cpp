@@ -78,7 +78,7 @@ public:
     void SetFieldTabStop(Field, bool) override { }
     void SetFieldColor(Field, TColor) override { }
     void FocusField(Field) override { }
-    void SetFieldSolution(Field, const std::string&) override { }
+    void SetFieldSolution(Field, const std::string&, const std::string&) override { }
     std::string GetButtonCaption() const override { return caption; }
     void SetButtonCaption(const std::string&) override { }
     void SetButtonEnabled(bool) override { }

@@ -5,13 +5,16 @@
 
 #include "announcement.h"
 #include "answercheck.h"
+#include "failure.h"
 #include "numbertext.h"
 #include "parseinteger.h"
 #include "parsenumber.h"
 #include "quantity.h"
 #include "workedsolution.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace tavrano {
 
@@ -60,7 +63,7 @@ namespace {
     void RemoveSolutions(ExerciseView& view)
     {
         for (Field field : kComparedFields)
-            view.SetFieldSolution(field, "");
+            view.SetFieldSolution(field, "", "");
     }
 
     enum class Role { Given, Answered };
@@ -137,10 +140,8 @@ void Exercise::PresentQuestion()
 {
     ++iQuestion_;
     GenerateQuestion(question_, random_);
-    // Before the focus moves: a field entered shows its solution, and the
-    // question is heard before the field.
+    // Before the focus moves: a field entered shows no old solution.
     RemoveSolutions(view_);
-    view_.Announce(QuestionAnnouncement(iQuestion_, iQuestions_, question_));
 
     const Field givenCircle = GivenCircleField(question_);
     const bool radiusGiven = givenCircle == Field::edRadius;
@@ -169,6 +170,10 @@ void Exercise::PresentQuestion()
     ClearFields(view_, kDynamicsFields);
     view_.SetFieldText(Field::edEval, "");
     view_.SetButtonCaption("Answer");
+    const std::string announcement = QuestionAnnouncement(iQuestion_, iQuestions_, question_);
+    // After the focus has moved: a screen reader stops an announcement to
+    // speak a new focus.
+    view_.Announce(announcement);
 }
 
 void Exercise::EvaluateAnswers()
@@ -179,8 +184,13 @@ void Exercise::EvaluateAnswers()
     std::array<double, kComparedFields.size()> answers {};
     for (size_t i = 0; i < kComparedFields.size(); ++i) {
         std::string text = view_.GetFieldText(kComparedFields[i]);
-        if (!text.empty())
+        if (text.empty())
+            continue;
+        try {
             answers[i] = ParseNumber(text);
+        } catch (const Failure& failure) {
+            throw UnreadableAnswer(failure, kComparedFields[i], std::move(text));
+        }
     }
     std::array<AnswerTexts, kComparedFields.size()> texts;
     for (size_t i = 0; i < kComparedFields.size(); ++i)
@@ -188,24 +198,32 @@ void Exercise::EvaluateAnswers()
 
     // Past this point nothing fails: the worked lines only repeat texts
     // already made.
-    bool right = true;
+    const bool right = std::all_of(
+        texts.begin(), texts.end(), [](const AnswerTexts& answer) { return answer.Agree(); });
+    const std::string verdict = VerdictAnnouncement(iQuestion_, iQuestions_, right);
+    const bool last = iQuestion_ >= iQuestions_;
+    // A screen reader speaks a box that opens before what it has not yet
+    // taken from the window: the last verdict goes out ahead of the fields.
+    if (last)
+        view_.Announce(verdict);
+
     for (size_t i = 0; i < kComparedFields.size(); ++i) {
         const Field field = kComparedFields[i];
-        if (MarkAnswer(texts[i], view_, field) == Verdict::Wrong) {
-            right = false;
-            view_.SetFieldSolution(field, WorkedSolution(question_, field));
-        }
+        if (MarkAnswer(texts[i], view_, field) == Verdict::Wrong)
+            view_.SetFieldSolution(
+                field, WorkedSolution(question_, field), SpokenWorkedSolution(question_, field));
     }
 
     std::string evaluation = "Question " + IntegerText(iQuestion_) + "/" + IntegerText(iQuestions_)
         + ": " + (right ? "All answers are correct." : "One or more of your answers are false!");
     view_.SetFieldText(Field::edEval, evaluation);
-    // Also before the summary box of the last question.
-    view_.Announce(VerdictAnnouncement(iQuestion_, iQuestions_, right));
     if (right)
         ++iCorrect_;
-    if (iQuestion_ < iQuestions_) {
+    if (!last) {
         view_.SetButtonCaption("Question");
+        // After the caption: a screen reader reads a changed focused button
+        // again, and stops what it was saying to do so.
+        view_.Announce(verdict);
         return;
     }
 

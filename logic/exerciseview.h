@@ -42,9 +42,11 @@ public:
     virtual void SetFieldTabStop(Field field, bool tabStop) = 0;
     virtual void SetFieldColor(Field field, TColor color) = 0;
     virtual void FocusField(Field field) = 0;
-    // How the correct value shown in a wrong field is worked out; the empty
-    // text removes it.
-    virtual void SetFieldSolution(Field field, const std::string& text) = 0;
+    // How the correct value shown in a wrong field is worked out, as written
+    // and in words for a screen reader; the empty texts remove it.
+    virtual void SetFieldSolution(
+        Field field, const std::string& written, const std::string& spoken)
+        = 0;
 
     virtual std::string GetButtonCaption() const = 0;
     virtual void SetButtonCaption(const std::string& caption) = 0;
@@ -59,9 +61,9 @@ public:
     // A modal information box; returns when the user has closed it.
     virtual void ShowInformation(const std::string& caption, const std::string& text) = 0;
     // A modal one-line input dialog: the text after OK, nothing after Cancel.
-    virtual std::optional<std::string> AskText(const std::string& caption,
-                                               const std::string& prompt,
-                                               const std::string& defaultText) = 0;
+    virtual std::optional<std::string> AskText(
+        const std::string& caption, const std::string& prompt, const std::string& defaultText)
+        = 0;
 };
 
 } // namespace tavrano

@@ -3,8 +3,11 @@
 
 #pragma once
 
+#include "exerciseview.h"
+
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace tavrano {
 
@@ -24,6 +27,26 @@ public:
 
 private:
     std::string message_;
+};
+
+// A field's text that cannot be read as a number, as Answer meets it: the
+// message of the failure, the field and its text, for the window to take the
+// pupil there once the error box is closed.
+class UnreadableAnswer : public Failure {
+public:
+    UnreadableAnswer(const Failure& failure, Field field, std::string text)
+        : Failure(failure.Message())
+        , field_(field)
+        , text_(std::move(text))
+    {
+    }
+
+    Field field() const noexcept { return field_; }
+    const std::string& text() const noexcept { return text_; }
+
+private:
+    Field field_;
+    std::string text_;
 };
 
 } // namespace tavrano

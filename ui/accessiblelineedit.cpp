@@ -3,6 +3,8 @@
 
 #include "accessiblelineedit.h"
 
+#include "speechworkarounds.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -47,7 +49,7 @@ namespace {
             if (edit()->validator()
                 && edit()->validator()->validate(value, position) != QValidator::Acceptable)
                 return;
-            edit()->setText(value);
+            Type(0, characterCount(), value);
         }
 
         QAccessible::State state() const override
@@ -138,32 +140,54 @@ namespace {
         }
 
         // A line edit has no attributes: one run spans all its text.
-        QString attributes(int, int* start, int* end) const override
+        QString attributes(int offset, int* start, int* end) const override
         {
-            *start = 0;
-            *end = characterCount();
+            if constexpr (speechworkarounds::kWholeAttributeRun) {
+                *start = 0;
+                *end = characterCount();
+            } else {
+                // As Qt's own answers.
+                *start = *end = offset;
+            }
             return {};
         }
 
-        // The editable text interface.
+        // The editable text interface: voice control and scripting tools
+        // write through it. A read-only edit takes nothing, as from the
+        // keyboard; an editable one takes the text as if it were typed.
 
-        void deleteText(int start, int end) override
-        {
-            edit()->setText(edit()->text().remove(start, end - start));
-        }
+        void deleteText(int start, int end) override { Type(start, end, QString()); }
 
-        void insertText(int offset, const QString& text) override
-        {
-            edit()->setText(edit()->text().insert(offset, text));
-        }
+        void insertText(int offset, const QString& text) override { Type(offset, offset, text); }
 
         void replaceText(int start, int end, const QString& text) override
         {
-            edit()->setText(edit()->text().replace(start, end - start, text));
+            Type(start, end, text);
         }
 
     private:
         QLineEdit* edit() const { return static_cast<QLineEdit*>(object()); }
+
+        // Replaces the characters from start to end, -1 being the end of the
+        // text, through the edit's own editing: its validator and length limit
+        // apply, the pupil can undo it, and it is announced like typing.
+        void Type(int start, int end, const QString& text)
+        {
+            if (edit()->isReadOnly())
+                return;
+            const int count = characterCount();
+            if (end < 0 || end > count)
+                end = count;
+            start = qBound(0, start, end);
+            edit()->setSelection(start, end - start);
+            if (text.isEmpty()) {
+                // del() without a selection would take the next character.
+                if (end > start)
+                    edit()->del();
+                return;
+            }
+            edit()->insert(text);
+        }
 
         bool Shown() const { return edit()->echoMode() == QLineEdit::Normal; }
     };
@@ -178,7 +202,7 @@ namespace {
 
 } // namespace
 
-void ReadLineEditsWhole()
+void InstallAccessibleLineEdits()
 {
     // Installing it again changes nothing.
     QAccessible::installFactory(LineEditFactory);

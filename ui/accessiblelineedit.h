@@ -5,13 +5,15 @@
 
 namespace tavrano {
 
-// From now on, the screen reader reads a line edit's text whole.
+// From now on, the accessibility bus reaches every line edit through the
+// program's own accessible interface, written on Qt's public API.
 //
-// Qt 6.4's own accessible line edit answers every request for a run of text
-// attributes with an empty run at the asked offset. Orca 43 joins the runs it
-// gets into stretches of one language and reads the current line by them, so
-// a focused field holding 81.68 was read as "81.6". This one reports the one
-// run a line edit has, its whole text, and otherwise answers as Qt's does.
-void ReadLineEditsWhole();
+// Qt's own, in 6.4 as in 6.8, writes a text sent over the bus into any line
+// edit, a read-only one too: a voice control or scripting tool could erase a
+// question's given value. This one lets a read-only edit take nothing, and an
+// editable one take the text as typing would. It also reports the one run of
+// text attributes a line edit has where Orca 43 needs it (speechworkarounds.h);
+// otherwise it answers as Qt's does.
+void InstallAccessibleLineEdits();
 
 } // namespace tavrano

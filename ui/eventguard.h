@@ -18,10 +18,16 @@ namespace tavrano {
 
 // Runs an event handler so that a failure ends only the handler: it is shown
 // in the error box, and the event loop goes on with the state the handler left.
-template <class Handler> void RunGuarded(QWidget* parent, Handler&& handler)
+// After the box of an answer that cannot be read, and only then, afterBox is
+// given the failure.
+template <class Handler, class AfterBox>
+void RunGuarded(QWidget* parent, Handler&& handler, AfterBox&& afterBox)
 {
     try {
         std::forward<Handler>(handler)();
+    } catch (const UnreadableAnswer& failure) {
+        ReportFailure(parent, FromUtf8(failure.Message()));
+        std::forward<AfterBox>(afterBox)(failure);
     } catch (const Failure& failure) {
         ReportFailure(parent, FromUtf8(failure.Message()));
     } catch (const std::exception& failure) {
@@ -29,6 +35,11 @@ template <class Handler> void RunGuarded(QWidget* parent, Handler&& handler)
     } catch (...) {
         ReportFailure(parent, QStringLiteral("Unknown failure"));
     }
+}
+
+template <class Handler> void RunGuarded(QWidget* parent, Handler&& handler)
+{
+    RunGuarded(parent, std::forward<Handler>(handler), [](const UnreadableAnswer&) {});
 }
 
 } // namespace tavrano

@@ -3,7 +3,8 @@
 
 #include "focusfirst.h"
 
-#include <QAccessible>
+#include "speechworkarounds.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -14,91 +15,104 @@ namespace tavrano {
 
 namespace {
 
-    // The edit that has the focus in Qt but not yet on the bus, and the
-    // update handler that was in place before it took the focus.
-    bool holding = false;
-    QPointer<QLineEdit> entering;
-    QAccessible::UpdateHandler previous = nullptr;
-
-    void HoldBack(QAccessibleEvent* event);
-
-    void Stop()
+    // The reasons for which a line edit selects its text when it takes the
+    // focus.
+    bool Selects(Qt::FocusReason reason)
     {
-        if (!holding)
-            return;
-        holding = false;
-        entering = nullptr;
-        QAccessible::installUpdateHandler(previous);
+        return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+            || reason == Qt::ShortcutFocusReason;
     }
 
-    void Forward(QAccessibleEvent* event)
-    {
-        if (previous) {
-            previous(event);
-            return;
-        }
-        // With no handler, Qt gives the event to the platform's bridge.
-        QAccessible::installUpdateHandler(nullptr);
-        QAccessible::updateAccessibility(event);
-        if (holding)
-            QAccessible::installUpdateHandler(HoldBack);
-    }
-
-    void HoldBack(QAccessibleEvent* event)
-    {
-        const QAccessible::Event type = event->type();
-        if (entering && event->object() == entering
-            && (type == QAccessible::TextSelectionChanged || type == QAccessible::TextCaretMoved))
-            return;
-        Forward(event);
-        if (type == QAccessible::Focus)
-            Stop();
-    }
-
-    // Holds back from the edit's focus-in to the focus event that Qt sends
-    // right after it, in the same turn of the event loop; the turn's end
-    // stops it too, should no focus event come, so that nothing the pupil
-    // does later is held back.
-    void Start(QLineEdit* edit)
-    {
-        if (!holding) {
-            previous = QAccessible::installUpdateHandler(HoldBack);
-            holding = true;
-            QTimer::singleShot(0, qApp, &Stop);
-        }
-        entering = edit;
-    }
-
-    class FocusWatcher : public QObject {
+    class SelectAfterFocus : public QObject {
     public:
         using QObject::QObject;
 
     protected:
         bool eventFilter(QObject* watched, QEvent* event) override
         {
-            // The reasons for which a line edit selects its text on focus;
-            // the handler is only called while a screen reader listens.
-            if (event->type() == QEvent::FocusIn && QAccessible::isActive()) {
-                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-                auto* edit = qobject_cast<QLineEdit*>(watched);
-                if (edit
-                    && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-                        || reason == Qt::ShortcutFocusReason))
-                    Start(edit);
+            auto* edit = qobject_cast<QLineEdit*>(watched);
+            if (!edit)
+                return false;
+            // A key typed before the next turn replaces the text, as it
+            // would have had the edit selected it at once.
+            if (edit == selecting_
+                && (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)) {
+                SelectNow();
+                return false;
             }
+            if (event->type() != QEvent::FocusIn || passing_
+                || !Selects(static_cast<QFocusEvent*>(event)->reason()))
+                return false;
+            // The edit takes the focus as for any other reason, which selects
+            // nothing; its selection follows in the next turn of the event
+            // loop, after the focus event that Qt sends for it.
+            QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+            passing_ = true;
+            QCoreApplication::sendEvent(edit, &plain);
+            passing_ = false;
+            selecting_ = edit;
+            QTimer::singleShot(0, this, &SelectAfterFocus::SelectNow);
+            return true;
+        }
+
+    private:
+        void SelectNow()
+        {
+            QLineEdit* edit = selecting_;
+            selecting_ = nullptr;
+            if (edit && edit->hasFocus() && !edit->hasSelectedText())
+                edit->selectAll();
+        }
+
+        bool passing_ = false;
+        QPointer<QLineEdit> selecting_;
+    };
+
+    class SelectWhenActive : public QObject {
+    public:
+        SelectWhenActive(QWidget* window, QLineEdit* edit)
+            : QObject(window)
+            , edit_(edit)
+        {
+            window->installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::WindowActivate)
+                QTimer::singleShot(0, this, [this] {
+                    if (edit_)
+                        edit_->selectAll();
+                    deleteLater();
+                });
             return false;
         }
+
+    private:
+        QPointer<QLineEdit> edit_;
     };
 
 } // namespace
 
-void AnnounceFocusFirst()
+void SelectOnceActive(QWidget* window, QLineEdit* edit)
 {
+    if (window->isActiveWindow()) {
+        edit->selectAll();
+        return;
+    }
+    new SelectWhenActive(window, edit);
+}
+
+void SelectTextAfterFocus()
+{
+    if constexpr (!speechworkarounds::kSelectAfterFocus)
+        return;
     static bool watching = false;
     if (watching)
         return;
     watching = true;
-    qApp->installEventFilter(new FocusWatcher(qApp));
+    qApp->installEventFilter(new SelectAfterFocus(qApp));
 }
 
 } // namespace tavrano

@@ -3,17 +3,26 @@
 
 #pragma once
 
+class QLineEdit;
+class QWidget;
+
 namespace tavrano {
 
-// From now on, a line edit that takes the focus has its focus reach the
-// screen reader before anything about its selection or caret.
+// From now on, a line edit entered by the keyboard selects its text only
+// after its focus has gone out on the accessibility bus, where the screen
+// reader needs it (speechworkarounds.h).
 //
-// Tab into a line edit selects its text in the edit's own focus-in handler,
-// which Qt 6.4 runs before it tells the accessibility bus of the new focus.
-// Orca 43 then reads the selection on its own ("81.68", "selected") and reads
-// the field again for the focus. The edit's selection and caret events sent
-// before its focus are dropped: the focus is read with the edit as it then
-// is, selection included.
-void AnnounceFocusFirst();
+// A line edit selects its text in its own focus-in handler, which runs before
+// Qt tells the bus of the new focus. Orca 43 then reads the selection on its
+// own ("81.68", "selected") and reads the field again for the focus. An edit
+// selecting after its focus is read once, selection included.
+void SelectTextAfterFocus();
+
+// Selects the edit's text in the turn after the window has become active, or
+// at once where it is: after an error box, the window takes its focus back
+// only when the box has gone. A filter on the window installed later than the
+// announcer's runs first, so the selection comes before an announcement that
+// waits for the window.
+void SelectOnceActive(QWidget* window, QLineEdit* edit);
 
 } // namespace tavrano

@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "accessiblelineedit.h"
+#include "announcement.h"
 #include "announcer.h"
 #include "boxes.h"
 #include "cuttextmark.h"
@@ -12,11 +13,13 @@
 #include "designscale.h"
 #include "eventguard.h"
 #include "fieldcolor.h"
+#include "fielddescriptions.h"
 #include "focusfirst.h"
 #include "focustooltip.h"
 #include "labelfit.h"
 #include "labelrefit.h"
 #include "localeformat.h"
+#include "quantity.h"
 #include "restingcaret.h"
 #include "spokenlabels.h"
 #include "utf8text.h"
@@ -26,9 +29,28 @@
 #include <QScreen>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 using tavrano::Field;
+
+namespace {
+
+// The worked line of a field in words, for the screen reader; the tooltip
+// shows it as written.
+constexpr char kSpokenSolution[] = "spokenSolution";
+
+// What the field's colour tells, then how its correct value is worked out.
+QString DescriptionOf(const QLineEdit* edit)
+{
+    QString description = tavrano::ColorDescription(tavrano::EditBackground(edit));
+    const QString solution = edit->property(kSpokenSolution).toString();
+    if (!description.isEmpty() && !solution.isEmpty())
+        description += QStringLiteral(". ");
+    return description + solution;
+}
+
+} // namespace
 
 TfMain::TfMain(uint32_t seed, QWidget* parent)
     : QMainWindow(parent)
@@ -36,8 +58,8 @@ TfMain::TfMain(uint32_t seed, QWidget* parent)
     , controller_(*this)
 {
     // Before any edit is built, for the edits to be read with it.
-    tavrano::ReadLineEditsWhole();
-    tavrano::AnnounceFocusFirst();
+    tavrano::InstallAccessibleLineEdits();
+    tavrano::SelectTextAfterFocus();
     ui_->setupUi(this);
     edits_ = { ui_->edRadius, ui_->edCircumference, ui_->edVelocityA, ui_->edVelocityT,
         ui_->edPeriod, ui_->edFrequency, ui_->edMass, ui_->edAcceleration, ui_->edForceC,
@@ -46,6 +68,7 @@ TfMain::TfMain(uint32_t seed, QWidget* parent)
         tavrano::ShowToolTipOnFocus(edit);
         tavrano::MarkCutText(edit);
     }
+    LabelFieldsWithTheirUnits();
 
     // A title bar with the system menu, minimize and close, but no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -53,8 +76,8 @@ TfMain::TfMain(uint32_t seed, QWidget* parent)
     ScaleToScreen();
     // The edits have no fixed background yet; only the hint needs its colour.
     tavrano::PaintHint(ui_->Label20);
-    tavrano::NameLabelsAfterTheirFields(ui_->centralwidget);
     announcer_ = new tavrano::Announcer(this);
+    descriptions_ = new tavrano::FieldDescriptions(this, &DescriptionOf);
     tavrano::RestCaretsWhenFocusLeaves(ui_->centralwidget);
     WireEvents();
 
@@ -66,6 +89,33 @@ TfMain::TfMain(uint32_t seed, QWidget* parent)
 }
 
 TfMain::~TfMain() = default;
+
+void TfMain::LabelFieldsWithTheirUnits()
+{
+    unitLabels_ = { ui_->Label9, ui_->Label10, ui_->Label11, ui_->Label12, ui_->Label13,
+        ui_->Label14, ui_->Label17, ui_->Label24, ui_->Label22, ui_->Label27, nullptr };
+    // The layout gives each name label its field as buddy.
+    for (QLabel* label : ui_->centralwidget->findChildren<QLabel*>()) {
+        const size_t field = FieldOf(qobject_cast<QLineEdit*>(label->buddy()));
+        if (field < edits_.size() && unitLabels_[field])
+            tavrano::SpeakFieldWithUnit(edits_[field], label, unitLabels_[field],
+                tavrano::FromUtf8(tavrano::SpokenUnit(static_cast<Field>(field))));
+    }
+    auto unitOf = [this](const QLineEdit* edit) { return unitLabels_[FieldOf(edit)]; };
+    markers_ = new tavrano::FieldDescriptions(
+        this, &tavrano::FieldMarker,
+        [unitOf](const QLineEdit* edit) { return unitOf(edit)->accessibleName(); },
+        [unitOf](
+            QLineEdit* edit, const QString& marker) { unitOf(edit)->setAccessibleName(marker); });
+    for (size_t i = 0; i < edits_.size(); ++i)
+        if (unitLabels_[i])
+            markers_->Changed(edits_[i]);
+}
+
+size_t TfMain::FieldOf(const QLineEdit* edit) const
+{
+    return static_cast<size_t>(std::find(edits_.begin(), edits_.end(), edit) - edits_.begin());
+}
 
 void TfMain::ScaleToScreen()
 {
@@ -103,7 +153,11 @@ void TfMain::FollowTheme()
 void TfMain::WireEvents()
 {
     auto guarded = [this](void (tavrano::Exercise::*handler)()) {
-        return [this, handler] { tavrano::RunGuarded(this, [&] { (controller_.*handler)(); }); };
+        return [this, handler] {
+            tavrano::RunGuarded(
+                this, [&] { (controller_.*handler)(); },
+                [this](const tavrano::UnreadableAnswer& failure) { TakeToUnreadable(failure); });
+        };
     };
     connect(
         ui_->btExercise, &QPushButton::clicked, this, guarded(&tavrano::Exercise::btExerciseClick));
@@ -116,8 +170,13 @@ void TfMain::WireEvents()
     connect(ui_->mExerciseExit, &QAction::triggered, this,
         [this] { tavrano::RunGuarded(this, [this] { close(); }); });
     // What the user types is fitted to the field as the program's own texts are.
-    for (QLineEdit* edit : edits_)
+    for (size_t i = 0; i < edits_.size(); ++i) {
+        QLineEdit* edit = edits_[i];
         connect(edit, &QLineEdit::textChanged, this, [edit] { tavrano::FitEditText(edit); });
+        // Whether it is empty is read with its unit.
+        connect(edit, &QLineEdit::textChanged, this,
+            [this, field = static_cast<Field>(i)] { DescribeField(field); });
+    }
 }
 
 QLineEdit* TfMain::Edit(Field field) const
@@ -128,8 +187,13 @@ QLineEdit* TfMain::Edit(Field field) const
 void TfMain::SetFieldText(Field field, const std::string& text)
 {
     QLineEdit* edit = Edit(field);
-    // Fitted to the field by its textChanged connection.
-    edit->setText(tavrano::FromUtf8(text));
+    const QString shown = tavrano::FromUtf8(text);
+    // Each write is an event on the accessibility bus, also one that changes
+    // nothing; a screen reader drops announcements in a flood of them.
+    if (edit->text() == shown)
+        return;
+    // Fitted to the field, and described, by its textChanged connections.
+    edit->setText(shown);
     // Show the beginning of a text that is still too long for the field.
     edit->setCursorPosition(0);
 }
@@ -157,29 +221,35 @@ void TfMain::SetFieldColor(Field field, tavrano::TColor color)
     DescribeField(field);
 }
 
-void TfMain::SetFieldSolution(Field field, const std::string& text)
+void TfMain::SetFieldSolution(Field field, const std::string& written, const std::string& spoken)
 {
     QLineEdit* edit = Edit(field);
-    const QString solution = tavrano::FromUtf8(text);
+    const QString solution = tavrano::FromUtf8(written);
     // A tooltip open on the field would go on showing the old line.
     if (QToolTip::isVisible() && QToolTip::text() == edit->toolTip() && solution != edit->toolTip())
         QToolTip::hideText();
     edit->setToolTip(solution);
+    edit->setProperty(kSpokenSolution, tavrano::FromUtf8(spoken));
     DescribeField(field);
 }
 
 void TfMain::DescribeField(Field field)
 {
-    QString description = tavrano::ColorDescription(tavrano::EditBackground(Edit(field)));
-    const QString solution = Edit(field)->toolTip();
-    if (!description.isEmpty() && !solution.isEmpty())
-        description += QStringLiteral(". ");
-    // Each change is an event on the accessibility bus, and Orca 43 throws
-    // away most of its queue when more than 50 wait. New changes every field
-    // at once; with descriptions set more often than they changed, its
-    // announcement was thrown away with them.
-    if (Edit(field)->accessibleDescription() != description + solution)
-        Edit(field)->setAccessibleDescription(description + solution);
+    descriptions_->Changed(Edit(field));
+    if (unitLabels_[static_cast<size_t>(field)])
+        markers_->Changed(Edit(field));
+}
+
+void TfMain::TakeToUnreadable(const tavrano::UnreadableAnswer& failure)
+{
+    // The window may still be taking its focus back from the box: the field
+    // gets it then, and its text is selected once the screen reader has been
+    // told of the focus, so that the field is read once with its selection.
+    // The announcement waits for the window too, and comes after.
+    QLineEdit* edit = Edit(failure.field());
+    edit->setFocus(Qt::OtherFocusReason);
+    tavrano::SelectOnceActive(this, edit);
+    Announce(tavrano::UnreadableAnswerAnnouncement(failure.field(), failure.text()));
 }
 
 void TfMain::FocusField(Field field)

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 
 namespace Ui {
@@ -21,7 +22,9 @@ class TfMain;
 
 namespace tavrano {
 class Announcer;
-}
+class UnreadableAnswer;
+class FieldDescriptions;
+} // namespace tavrano
 
 // The program's one window: the fields, labels, main button and menu of the
 // stored layout, and the exercise that runs on them.
@@ -42,7 +45,8 @@ public:
     void SetFieldTabStop(tavrano::Field field, bool tabStop) override;
     void SetFieldColor(tavrano::Field field, tavrano::TColor color) override;
     void FocusField(tavrano::Field field) override;
-    void SetFieldSolution(tavrano::Field field, const std::string& text) override;
+    void SetFieldSolution(
+        tavrano::Field field, const std::string& written, const std::string& spoken) override;
 
     std::string GetButtonCaption() const override;
     void SetButtonCaption(const std::string& caption) override;
@@ -60,14 +64,24 @@ protected:
 
 private:
     void ScaleToScreen();
+    void LabelFieldsWithTheirUnits();
+    size_t FieldOf(const QLineEdit* edit) const;
     void FollowTheme();
     void WireEvents();
     QLineEdit* Edit(tavrano::Field field) const;
+    // After the error box of an answer that cannot be read: the pupil is
+    // taken to the field, and hears which it is and what it holds.
+    void TakeToUnreadable(const tavrano::UnreadableAnswer& failure);
     // What the field's colour tells, then how its correct value is worked out.
     void DescribeField(tavrano::Field field);
 
     std::unique_ptr<Ui::TfMain> ui_;
     std::array<QLineEdit*, 11> edits_ {};
     tavrano::Announcer* announcer_ = nullptr;
+    tavrano::FieldDescriptions* descriptions_ = nullptr;
+    // The unit label of each quantity's field, which says to the screen
+    // reader what the field holds.
+    std::array<QLabel*, 11> unitLabels_ {};
+    tavrano::FieldDescriptions* markers_ = nullptr;
     tavrano::Exercise controller_;
 };

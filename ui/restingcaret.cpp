@@ -3,6 +3,8 @@
 
 #include "restingcaret.h"
 
+#include "speechworkarounds.h"
+
 #include <QApplication>
 #include <QLineEdit>
 
@@ -10,10 +12,13 @@ namespace tavrano {
 
 void RestCaretsWhenFocusLeaves(QWidget* contentArea)
 {
+    if constexpr (!speechworkarounds::kRestingCaret)
+        return;
     QObject::connect(
-        qApp, &QApplication::focusChanged, contentArea, [contentArea](QWidget* old, QWidget*) {
+        qApp, &QApplication::focusChanged, contentArea, [contentArea](QWidget* old, QWidget* now) {
             auto* edit = qobject_cast<QLineEdit*>(old);
-            if (edit && contentArea->isAncestorOf(edit))
+            if (edit && contentArea->isAncestorOf(edit) && now
+                && now->window() == contentArea->window())
                 edit->setCursorPosition(0);
         });
 }

@@ -3,14 +3,30 @@
 
 #pragma once
 
-class QWidget;
+#include <QString>
+
+class QLabel;
+class QLineEdit;
 
 namespace tavrano {
 
-// Orca names a field by the label that has it as buddy, and reads that
-// label's accessible name, never the field's own. Every such label on the
-// content area gets its field's accessible name, which carries the unit
-// ("Radius, m"); its text on screen stays as it is.
-void NameLabelsAfterTheirFields(QWidget* contentArea);
+// How a screen reader names a quantity's field, and reads its row.
+//
+// Orca names a field by its label (the one whose buddy it is; Orca 43 reads
+// only one, and Orca 48 keeps what it read for a minute) and, Orca 48, by its
+// name too, saying only the longer where the two are alike; flat review reads
+// a row's labels and values as they stand. So the name label and the field
+// both say the quantity with its unit in words ("Radius in metres"), and the
+// unit label, which shows the unit, says only what the field holds where it
+// is worth a word: "given", "corrected" or "empty". Tab says "Radius in metres
+// text" under both Orcas; flat review reads "Radius in metres 8 given".
+
+// Names the field and its label with the unit in words, and leaves the unit
+// label to say what the field holds.
+void SpeakFieldWithUnit(
+    QLineEdit* field, QLabel* nameLabel, QLabel* unitLabel, const QString& spokenUnit);
+
+// What the unit label says of its field now.
+QString FieldMarker(const QLineEdit* field);
 
 } // namespace tavrano

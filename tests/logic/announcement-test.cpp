@@ -134,7 +134,10 @@ namespace {
             "announce New exercise of 10 questions ready. The Start button starts it.");
     }
 
-    TEST_F(ExerciseAnnouncementTest, AQuestionIsAnnouncedBeforeTheFocusMoves)
+    // A screen reader stops an announcement to speak a new focus or a
+    // focused button's new caption: a question and a verdict go out after
+    // the window's changes.
+    TEST_F(ExerciseAnnouncementTest, AQuestionIsAnnouncedAfterTheFocusMoves)
     {
         struct Case {
             uint32_t seed;
@@ -149,10 +152,13 @@ namespace {
             Create(c.seed);
             Press();
             EXPECT_EQ(view.announcements, (std::vector<std::string> { c.announcement }));
-            EXPECT_LT(Position("announce "), Position("focus "));
+            EXPECT_EQ(view.calls.back(), std::string("announce ") + c.announcement);
+            EXPECT_LT(Position("focus "), Position("announce "));
         }
     }
 
+    // The summary box would be spoken before whatever the screen reader has
+    // not yet taken: the last verdict goes out before any field changes.
     TEST_F(ExerciseAnnouncementTest, EveryVerdictIsAnnouncedAndTheLastBeforeTheSummary)
     {
         Create(kRadius12Period8Mass5);
@@ -161,10 +167,14 @@ namespace {
             Press();
             std::vector<std::string> said { "Question " + std::to_string(question)
                 + " of 10. One or more of your answers are false!" };
+            if (question < 10) {
+                EXPECT_EQ(view.calls.back(), "announce " + said.front()) << question;
+            }
             if (question == 10)
                 said.push_back(ExerciseDoneAnnouncement());
             EXPECT_EQ(view.announcements, said) << question;
         }
+        EXPECT_LT(Position("announce Question 10 of 10"), Position("color "));
         EXPECT_LT(Position("announce Question 10 of 10"), Position("info "));
         EXPECT_GT(Position("announce The exercise is done"), Position("enabled 0"));
     }

@@ -31,7 +31,7 @@ namespace {
     {
         const Case& c = GetParam();
         RecordingView view;
-        view[Field::edForceC] = { "typed", false, true, clDefault, "" };
+        view[Field::edForceC] = { "typed", false, true, clDefault, "", "" };
         const Verdict verdict
             = MarkAnswer(MakeAnswerTexts(c.correct, c.answer), view, Field::edForceC);
         EXPECT_EQ(view.calls, c.calls);

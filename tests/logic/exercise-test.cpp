@@ -8,6 +8,7 @@
 #include "numbertesting.h"
 #include "numbertext.h"
 #include "recordingview.h"
+#include "workedsolution.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,10 @@ namespace {
         EXPECT_EQ(Text(Field::edRadius), "12");
         EXPECT_EQ(view[Field::edRadius].color, clCream);
         EXPECT_EQ(exercise.iCorrect(), 0);
+        // The screen reader is given each worked line in words.
+        EXPECT_EQ(view[Field::edFrequency].spokenSolution,
+            SpokenWorkedSolution(exercise.CurrentQuestion(), Field::edFrequency));
+        EXPECT_FALSE(view[Field::edFrequency].spokenSolution.empty());
     }
 
     TEST_F(ExerciseTest, RightAnswersKeepTheUsersTexts)
@@ -258,11 +263,15 @@ namespace {
             Press();
             Type(Field::edFrequency, "0.5"); // wrong, but never compared
             Type(Field::edForceC, bad);
+            Type(Field::edEnergy, "later"); // read after the force, so never read
             try {
                 Press();
                 ADD_FAILURE() << "no failure";
-            } catch (const Failure& failure) {
+            } catch (const UnreadableAnswer& failure) {
                 EXPECT_EQ(failure.Message(), "\"" + std::string(bad) + "\" is an invalid float");
+                // For the window to take the pupil there after the error box.
+                EXPECT_EQ(failure.field(), Field::edForceC);
+                EXPECT_EQ(failure.text(), bad);
             }
             // Read up to the bad field, nothing written.
             Calls reads = Reads();
@@ -273,6 +282,7 @@ namespace {
 
             // Mended, the same press evaluates from the start.
             Type(Field::edForceC, "37.01");
+            Type(Field::edEnergy, "");
             Press();
             EXPECT_EQ(Text(Field::edFrequency), "0.12");
             EXPECT_EQ(Text(Field::edEval), "Question 1/10: One or more of your answers are false!");

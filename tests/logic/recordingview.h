@@ -61,6 +61,7 @@ struct FieldState {
     bool tabStop = true;
     TColor color = clDefault;
     std::string solution;
+    std::string spokenSolution;
 };
 
 class RecordingView : public ExerciseView {
@@ -117,10 +118,14 @@ public:
         Record("focus " + FieldName(field));
         focus = field;
     }
-    void SetFieldSolution(Field field, const std::string& text) override
+    // The spoken form goes to a field of its own, so that the record stays
+    // as it is.
+    void SetFieldSolution(
+        Field field, const std::string& written, const std::string& spoken) override
     {
-        Record("solution " + FieldName(field) + " " + text);
-        (*this)[field].solution = text;
+        Record("solution " + FieldName(field) + " " + written);
+        (*this)[field].solution = written;
+        (*this)[field].spokenSolution = spoken;
     }
     std::string GetButtonCaption() const override
     {

@@ -21,6 +21,8 @@ import tempfile
 import time
 import uuid
 
+import speechwatch
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 RUN_VARIABLE = "TAVRANO_SCREENREADER_RUN"
 # Orca's last entry before it enters its event loop: Orca 43, then Orca 48.
@@ -51,6 +53,7 @@ class Desktop:
         self.keep = keep
         self.run_id = uuid.uuid4().hex
         self.processes = []
+        self.speech = None
         self.orca_log = os.path.join(self.root, "orca.log")
         self._read_to = self._entries = 0
         home = os.path.join(self.root, "home")
@@ -147,6 +150,9 @@ class Desktop:
                                "--log-dir", logs,
                                "--pid-file", os.path.join(self.root, "speechd.pid")])
         wait_until("speech-dispatcher", lambda: os.path.exists(speech))
+        # Orca speaks through a watch that sees what is heard whole.
+        self.speech, self.env["SPEECHD_ADDRESS"] = speechwatch.start(
+            self.env["XDG_RUNTIME_DIR"], self.env["SPEECHD_ADDRESS"])
 
     def _start_orca(self):
         prefs = os.path.join(self.env["XDG_DATA_HOME"], "orca")
@@ -203,6 +209,8 @@ class Desktop:
         return self.orca.poll() is None
 
     def close(self):
+        if self.speech:
+            self.speech.close()
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()

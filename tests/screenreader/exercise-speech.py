@@ -2,40 +2,57 @@
 # SPDX-FileCopyrightText: 2026 The Tavrano developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""A blind pupil's whole exercise of five questions, by keyboard only, under
-the real Orca screen reader; checks what Orca said at each step.
+"""A blind pupil's whole exercise of eight questions, by keyboard, under the
+real Orca screen reader; checks what the pupil hears at each step.
 
 Usage: exercise-speech.py PROGRAM [--keep FOLDER]
 
-Questions 1, 3 and 5 are answered right, 2 and 4 are left empty. The given
-values are read from the window's fields over the accessibility bus, and the
-right answers are worked out from them as the program does.
+The pupil listens: before each key the test waits until Orca has nothing left
+to do and speech has ended, and what it checks must have been heard whole,
+not cut by a key or never begun. Only where the pupil is quick on purpose
+(Answer then Question at once, seven clicks in a row) does it not wait.
+
+The same checks hold under Orca 43 (Debian 12) and Orca 48 (Debian 13), apart
+from the words each Orca adds of its own: the role names ("push button" or
+"button") and the word "notification" before an announcement, which Orca 43
+says and Orca 48 does not.
 """
 
 import argparse
 import os
+import re
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, SetupError, utterances, wait_until  # noqa: E402
+from desktop import Desktop, SetupError, wait_until  # noqa: E402
 
-QUESTIONS = 5
+QUESTIONS = 8
 QUIET_SECONDS = 0.7
-LONGEST_STEP_SECONDS = 6.0
+LONGEST_WAIT_SECONDS = 60.0
 TWO_PI = 6.283185307179586
 
-# Accessible name of each field, its word in the announcement, and its unit
-# as the announcement says it.
-RADIUS = ("Radius, m", "radius", "metres")
-CIRCUMFERENCE = ("Circumference, m", "circumference", "metres")
-ROTATION = [("Angular velocity, rad/s", "angular velocity", "radians per second"),
-            ("Tangential velocity, m/s", "tangential velocity", "metres per second"),
-            ("Period, s", "period", "seconds"),
-            ("Frequency, Hz", "frequency", "hertz")]
-MASS = ("Mass, kg", "mass", "kilograms")
-DYNAMICS = ["Centripetal force, N", "Acceleration, m/s\u00b2", "Rotational energy, J"]
+# Each quantity's label, its name in a sentence and its unit in words.
+QUANTITIES = {
+    "Radius": ("radius", "metres"),
+    "Circumference": ("circumference", "metres"),
+    "Angular velocity": ("angular velocity", "radians per second"),
+    "Tangential velocity": ("tangential velocity", "metres per second"),
+    "Period": ("period", "seconds"),
+    "Frequency": ("frequency", "hertz"),
+    "Mass": ("mass", "kilograms"),
+    "Acceleration": ("centripetal acceleration", "metres per second squared"),
+    "Centripetal force": ("centripetal force", "newtons"),
+    "Rotational energy": ("rotational energy", "joules"),
+}
+UNIT_OF_ONE = {"metres": "metre", "seconds": "second", "kilograms": "kilogram",
+               "radians per second": "radian per second", "metres per second": "metre per second"}
+CIRCLE = ["Radius", "Circumference"]
+ROTATION = ["Angular velocity", "Tangential velocity", "Period", "Frequency"]
+# The answer fields after the circle field, in the keyboard order.
+KEYBOARD_ORDER = ["Radius", "Circumference", "Angular velocity", "Tangential velocity", "Period",
+                  "Frequency", "Centripetal force", "Acceleration", "Rotational energy"]
 
 
 def two_decimals(value):
@@ -46,38 +63,61 @@ def two_decimals(value):
 
 def right_answers(given):
     """The two-decimal answer of every field, from the given texts."""
-    if RADIUS[0] in given:
-        r = float(given[RADIUS[0]])
+    if "Radius" in given:
+        r = float(given["Radius"])
         c = TWO_PI * r
     else:
-        c = float(given[CIRCUMFERENCE[0]])
+        c = float(given["Circumference"])
         r = c / TWO_PI
-    if "Period, s" in given:
-        t = float(given["Period, s"])
-        f = 1.0 / t
+    if "Period" in given:
+        t = float(given["Period"])
         w = TWO_PI / t
-        v = w * r
-    elif "Frequency, Hz" in given:
-        f = float(given["Frequency, Hz"])
-        t = 1.0 / f
+    elif "Frequency" in given:
+        t = 1.0 / float(given["Frequency"])
         w = TWO_PI / t
-        v = w * r
-    elif "Angular velocity, rad/s" in given:
-        w = float(given["Angular velocity, rad/s"])
+    elif "Angular velocity" in given:
+        w = float(given["Angular velocity"])
         t = TWO_PI / w
-        f = 1.0 / t
-        v = w * r
     else:
-        v = float(given["Tangential velocity, m/s"])
-        w = v / r
+        w = float(given["Tangential velocity"]) / r
         t = TWO_PI / w
-        f = 1.0 / t
-    m = float(given[MASS[0]])
-    values = {RADIUS[0]: r, CIRCUMFERENCE[0]: c, "Angular velocity, rad/s": w,
-              "Tangential velocity, m/s": v, "Period, s": t, "Frequency, Hz": f,
-              DYNAMICS[0]: ((v * v) * m) / r, DYNAMICS[1]: (w * w) * r,
-              DYNAMICS[2]: (v * v) * (0.5 * m)}
+    v = w * r
+    m = float(given["Mass"])
+    values = {"Radius": r, "Circumference": c, "Angular velocity": w, "Tangential velocity": v,
+              "Period": t, "Frequency": 1.0 / t, "Centripetal force": ((v * v) * m) / r,
+              "Acceleration": (w * w) * r, "Rotational energy": (v * v) * (0.5 * m)}
     return {name: two_decimals(value) for name, value in values.items()}
+
+
+def spoken_value(label, text):
+    unit = QUANTITIES[label][1]
+    return "%s %s" % (text, UNIT_OF_ONE.get(unit, unit) if text == "1" else unit)
+
+
+def question_said(number, given):
+    circle = next(name for name in CIRCLE if name in given)
+    rotation = next(name for name in ROTATION if name in given)
+    return "Question %d of %d. Given %s." % (number, QUESTIONS, ", ".join(
+        "%s %s" % (QUANTITIES[name][0], spoken_value(name, given[name]))
+        for name in (circle, rotation, "Mass")))
+
+
+def verdict_said(number, right):
+    return "Question %d of %d. %s" % (number, QUESTIONS, "All answers are correct." if right
+                                      else "One or more of your answers are false!")
+
+
+def field_said(label):
+    """What Tab into a field says of it: its label, its unit in words and its
+    role."""
+    return "%s in %s text." % (label, QUANTITIES[label][1])
+
+
+def heard(text):
+    """An utterance without the words that one Orca adds and the other not."""
+    text = " ".join(text.split())
+    text = re.sub(r"^notification\b ?", "", text)
+    return text.replace("push button", "button")
 
 
 class Window:
@@ -88,212 +128,326 @@ class Window:
         desktop = pyatspi.Registry.getDesktop(0)
         self.app = next(app for app in desktop if app and app.name == "tavrano")
 
+    def label(self, node):
+        """What names a field: its label's words before its unit, as "Radius"
+        of "Radius in metres, empty", or its own name."""
+        for relation in node.getRelationSet():
+            if relation.getRelationType() == self.pyatspi.RELATION_LABELLED_BY:
+                return relation.getTarget(0).name.split(" in ")[0]
+        return node.name
+
     def fields(self):
-        text = self.pyatspi.ROLE_TEXT
-        return {field.name: field for field in self.pyatspi.findAllDescendants(
-            self.app, lambda node: node.getRole() == text)}
+        role = self.pyatspi.ROLE_TEXT
+        return {self.label(field): field for field in self.pyatspi.findAllDescendants(
+            self.app, lambda node: node.getRole() == role)}
 
     def given(self):
         """The read-only fields that hold a value: the question's given values."""
         found = {}
         for name, field in self.fields().items():
-            state = field.getState()
             text = field.queryText().getText(0, -1)
-            if text and state.contains(self.pyatspi.STATE_READ_ONLY):
+            if text and field.getState().contains(self.pyatspi.STATE_READ_ONLY):
                 found[name] = text
         return found
 
     def focused(self):
         node = self.pyatspi.findDescendant(
             self.app, lambda n: n.getState().contains(self.pyatspi.STATE_FOCUSED))
-        return (node.getRoleName(), node.name) if node else None
+        return self.label(node) if node else None
+
+    def button(self):
+        role = self.pyatspi.ROLE_PUSH_BUTTON
+        return self.pyatspi.findDescendant(self.app, lambda n: n.getRole() == role and n.name in (
+            "Start", "Answer", "Question"))
 
 
-class Exercise:
+class Pupil:
     def __init__(self, desktop):
         self.desktop = desktop
+        self.speech = desktop.speech
         self.failures = []
         self.transcript = []
+        self.label = "(start)"
 
-    def step(self, label, *xdotool):
-        offset = self.desktop.log_size()
-        if xdotool:
-            self.desktop.call(["xdotool"] + list(xdotool))
-        self.wait_for_quiet()
-        said = utterances(self.desktop.read_log(offset))
-        self.transcript.append((label, said))
-        return said
+    # Acting and listening.
 
-    def wait_for_quiet(self):
-        deadline = time.monotonic() + LONGEST_STEP_SECONDS
-        size, still_since = self.desktop.activity(), time.monotonic()
+    def settle(self):
+        """Waits until Orca is idle and speech has ended, as a pupil listens."""
+        deadline = time.monotonic() + LONGEST_WAIT_SECONDS
+        activity, still_since = self.desktop.activity(), time.monotonic()
         while time.monotonic() < deadline:
             time.sleep(0.05)
             now = self.desktop.activity()
-            if now != size:
-                size, still_since = now, time.monotonic()
-            elif time.monotonic() - still_since >= QUIET_SECONDS:
+            if now != activity:
+                activity, still_since = now, time.monotonic()
+            elif time.monotonic() - still_since >= QUIET_SECONDS and self.speech.silent():
                 return
+        self.failures.append("%s: still busy after %d s" % (self.label, LONGEST_WAIT_SECONDS))
+
+    def act(self, label, action, listen=True):
+        self.label = label
+        mark = self.speech.mark()
+        action()
+        if listen:
+            self.settle()
+        said = self.speech.since(mark)
+        self.transcript.append((label, said))
+        return said
+
+    def xdotool(self, *arguments):
+        self.desktop.call(["xdotool"] + list(arguments))
 
     def key(self, label, *keys):
-        return self.step(label, "key", "--delay", "60", *keys)
+        return self.act(label, lambda: self.xdotool("key", "--delay", "80", *keys))
 
     def type(self, label, text):
-        return self.step(label, "type", "--delay", "40", text)
+        return self.act(label, lambda: self.xdotool("type", "--delay", "60", text))
+
+    # What was heard.
+
+    def find(self, said, wanted):
+        test = wanted if callable(wanted) else (lambda text: text == wanted)
+        return [index for index, message in enumerate(said) if test(heard(message.text))]
 
     def expect(self, said, wanted, what):
-        """wanted: a whole utterance, or a function that accepts one."""
-        test = wanted if callable(wanted) else (lambda text: text == wanted)
-        for index, text in enumerate(said):
-            if test(text):
-                return index
-        self.failures.append("%s: %s not said; Orca said %r" % (
-            self.transcript[-1][0], what if callable(wanted) else repr(wanted), said))
+        """wanted, a whole utterance or a test of one, was heard whole; gives
+        its place."""
+        found = self.find(said, wanted)
+        whole = [index for index in found if said[index].status == "whole"]
+        if whole:
+            return whole[0]
+        if found:
+            self.failures.append("%s: %s was %s" % (self.label, what, said[found[0]].status))
+        else:
+            self.failures.append("%s: %s not said; the pupil heard %r" % (
+                self.label, what, [(heard(m.text), m.status) for m in said]))
         return None
 
-    def expect_read_once(self, said, value):
-        """value is read whole in exactly one utterance that starts with a
-        number, such as '81.68 selected.'; the description, which gives it
-        inside a sentence, does not count."""
-        readings = [text for text in said if text.split(" ")[0].rstrip(".")
-                    .replace(".", "", 1).isdigit()]
-        if [text.split(" ")[0].rstrip(".") for text in readings] != [value]:
-            self.failures.append("%s: the value %s not read whole and once; Orca said %r" % (
-                self.transcript[-1][0], value, said))
-
-    def expect_order(self, said, first, then, what):
-        a = self.expect(said, first, what + " (first part)")
-        b = self.expect(said, then, what + " (second part)")
-        if a is not None and b is not None and a > b:
+    def expect_order(self, said, wanted, what):
+        places = [self.expect(said, one, "%s (%d of %d)" % (what, index + 1, len(wanted)))
+                  for index, one in enumerate(wanted)]
+        if None not in places and places != sorted(places):
             self.failures.append("%s: %s in the wrong order: %r" % (
-                self.transcript[-1][0], what, said))
+                self.label, what, [heard(m.text) for m in said]))
+
+    def expect_value_once(self, said, value):
+        """The value is read whole in one utterance that starts with it, such
+        as "81.68 selected."; the description gives it inside a sentence."""
+        readings = [heard(m.text).split(" ")[0].rstrip(".") for m in said
+                    if re.match(r"[-\d]", heard(m.text))]
+        if readings != [value]:
+            self.failures.append("%s: the value %s not read whole and once; the pupil heard %r"
+                                 % (self.label, value, [heard(m.text) for m in said]))
 
 
 def run(program, keep):
     desktop = Desktop(keep)
     started = time.monotonic()
+    pupil = None
     try:
         setup = desktop.open()
         os.environ.update(desktop.env)
         import pyatspi  # after the environment names the private buses
 
-        app_env = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1",
-                   "QT_QPA_PLATFORM": "xcb"}
-        desktop.env.update(app_env)
-        offset = desktop.log_size()
+        desktop.env.update({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1",
+                            "QT_QPA_PLATFORM": "xcb"})
+        pupil = Pupil(desktop)
+        mark = desktop.speech.mark()
         app = desktop.start("tavrano", [program])
-        # Orca 43 names the button's role "push button", Orca 48 "button".
-        wait_until("the window to be read", lambda: {"Start push button.", "Start button."} & set(
-            utterances(desktop.read_log(offset))), seconds=30)
-        exercise = Exercise(desktop)
-        exercise.wait_for_quiet()
+        wait_until("the window to be read", lambda: any(
+            heard(m.text) == "Start button." for m in desktop.speech.since(mark)), seconds=30)
+        pupil.settle()
         window = Window(pyatspi)
         steps_started = time.monotonic()
         try:
-            drive(exercise, window)
+            drive(pupil, window, pyatspi)
         except Exception as error:  # the transcript so far shows where
-            exercise.failures.append("the run stopped: %r" % error)
+            pupil.failures.append("the run stopped: %r" % error)
         steps = time.monotonic() - steps_started
         if not desktop.orca_alive():
-            exercise.failures.append("Orca ended during the run")
+            pupil.failures.append("Orca ended during the run")
         if app.poll() is not None:
-            exercise.failures.append("the program ended during the run")
+            pupil.failures.append("the program ended during the run")
     finally:
         desktop.close()
 
-    for label, said in exercise.transcript:
+    for label, said in pupil.transcript if pupil else []:
         print(label)
-        for text in said:
-            print("  said:", text)
+        for message in said:
+            took = ""
+            if message.begun is not None and message.ended is not None:
+                took = "%.1fs" % (message.ended - message.queued)
+            print("  %-8s %5s %s" % (message.status, took, message.text))
     print("screenreader test: set-up %.1f s, steps %.1f s, all %.1f s" % (
         setup, steps, time.monotonic() - started))
-    for failure in exercise.failures:
+    for failure in pupil.failures:
         print("FAIL:", failure)
-    return 1 if exercise.failures else 0
+    return 1 if pupil.failures else 0
 
 
-def press_new(exercise, window, step):
+def set_question_count(pupil, typed, said_after, what):
+    """Options > Number of questions, answered with typed, or Escape."""
+    pupil.key("open Options", "alt", "Right")
+    pupil.key("open Number of questions", "Return", "Return")
+    if typed is None:
+        said = pupil.key("Escape", "Escape")
+    else:
+        pupil.type("type %s" % typed, typed)
+        said = pupil.key("confirm %s" % typed, "Return")
+    # After the dialog, once the focus is back on the button.
+    pupil.expect_order(said, ["Start button.", said_after], what)
+
+
+def press_new(pupil, window, label):
     """Exercise > New: announced, and the focus stays where it was."""
     before = window.focused()
-    said = exercise.key(step, "alt", "Return", "Return")
-    exercise.expect(said, "notification New exercise of %d questions ready. "
-                    "The Start button starts it." % QUESTIONS, "the new exercise")
+    said = pupil.key(label, "alt", "Return", "Return")
+    pupil.expect(said, "New exercise of %d questions ready. The Start button starts it." %
+                 QUESTIONS, "the new exercise")
     if window.focused() != before:
-        exercise.failures.append("New moved the focus from %r to %r" % (
-            before, window.focused()))
+        pupil.failures.append("New moved the focus from %r to %r" % (before, window.focused()))
 
 
-def drive(exercise, window):
-    key, expect = exercise.key, exercise.expect
+def present(pupil, window, number, said, answered):
+    """A question presented: the field the focus went to, then the question
+    with its given values in words."""
+    given = window.given()
+    target = next(name for name in CIRCLE if name not in given)
+    pupil.expect_order(said, [field_said(target), question_said(number, given)],
+                       "the field the focus went to, then the question")
+    answered.update(given=given, target=target, right=right_answers(given))
 
-    # Options > Number of questions: 5, then Exercise > New.
-    key("open Options", "alt", "Right")
-    key("open Number of questions", "Return", "Return")
-    exercise.type("type 5", "5")
-    key("confirm 5", "Return")
-    press_new(exercise, window, "Exercise > New")
 
-    right = 0
-    for question in range(1, QUESTIONS + 1):
-        said = key("question %d: press %s" % (question, "Start" if question == 1 else
-                                                 "Question"), "space")
-        given = window.given()
-        answers = right_answers(given)
-        circle = RADIUS if RADIUS[0] in given else CIRCUMFERENCE
-        rotation = next(q for q in ROTATION if q[0] in given)
-        target = CIRCUMFERENCE if circle is RADIUS else RADIUS
-        mass = given[MASS[0]]
-        announcement = "notification Question %d of %d. Given %s, %s, mass %s %s." % (
-            question, QUESTIONS, "%s %s %s" % (circle[1], given[circle[0]], circle[2]),
-            "%s %s %s" % (rotation[1], given[rotation[0]], rotation[2]), mass,
-            "kilogram" if mass == "1" else MASS[2])
-        exercise.expect_order(said, announcement, target[0] + " text.",
-                              "the question, then the field the focus went to")
+def try_bus_writes(pupil, window, pyatspi, given, target, right):
+    """A voice control or scripting tool writes through the bus: a given field
+    takes nothing, an answer field takes the text as typed."""
+    from gi.repository import Atspi
+    fields = window.fields()
+    circle = next(name for name in CIRCLE if name in given)
+    field = fields[circle]
+    for call, write in (("set_text_contents", lambda f: Atspi.EditableText.set_text_contents(
+                            f, "99")),
+                        ("insert_text", lambda f: Atspi.EditableText.insert_text(f, 0, "7", 1)),
+                        ("delete_text", lambda f: Atspi.EditableText.delete_text(f, 0, 1))):
+        returned = write(field)
+        time.sleep(0.2)
+        text = field.queryText().getText(0, -1)
+        print("bus write: %s on the given %s returned %r; it holds %r" % (
+            call, circle, returned, text))
+        if text != given[circle]:
+            pupil.failures.append("%s through the bus changed the given %s to %r" % (
+                call, circle, text))
+    returned = Atspi.EditableText.set_text_contents(fields[target], right[target])
+    time.sleep(0.2)
+    print("bus write: set_text_contents on the answer field %s returned %r" % (target, returned))
+    pupil.settle()
 
-        if question % 2 == 1:
-            # Answered right, field by field, each named with its unit.
-            exercise.type("question %d: type %s" % (question, target[1]), answers[target[0]])
-            answered = [target[0]] + [q[0] for q in ROTATION if q is not rotation] + DYNAMICS
-            for name in answered[1:]:
-                said = key("question %d: Tab to %s" % (question, name), "Tab")
-                expect(said, name + " text.", "the field's name with its unit")
-                exercise.type("question %d: type %s" % (question, name), answers[name])
-            key("question %d: Tab to Evaluation" % question, "Tab")
-            said = key("question %d: Tab to the button" % question, "Tab")
-            expect(said, "Answer push button.", "the button")
-            right += 1
-            verdict = "notification Question %d of %d. All answers are correct." % (
-                question, QUESTIONS)
-        else:
-            said = key("question %d: back to the button" % question, "shift+Tab")
-            expect(said, "Answer push button.", "the button")
-            verdict = "notification Question %d of %d. One or more of your answers are false!" % (
-                question, QUESTIONS)
 
-        said = key("question %d: press Answer" % question, "space")
-        if question == QUESTIONS:
-            summary = ("Exercise done. From %d questions, you answered %d correctly. "
-                       "Your score for this exercise: %s%%." % (
-                           QUESTIONS, right, two_decimals(right * 100 / QUESTIONS)))
-            exercise.expect_order(said, verdict, "alert Tavrano.",
-                                  "the last verdict, then the summary box")
-            expect(said, summary, "the summary")
-            key("close the summary", "Return")
-        else:
-            expect(said, verdict, "the verdict")
+def drive(pupil, window, pyatspi):
+    key, expect = pupil.key, pupil.expect
 
-        if question % 2 == 0:
-            # The red circle field: wrong, and the correct value.
-            said = key("question %d: Tab to the red %s" % (question, target[1]), "Tab")
-            expect(said, target[0] + " text.", "the red field's name")
-            expect(said, lambda text: text.startswith("wrong"), "that the field is wrong")
-            expect(said, lambda text: text.startswith(answers[target[0]]),
-                   "the correct value " + answers[target[0]])
-            exercise.expect_read_once(said, answers[target[0]])
-            said = key("question %d: back to the button" % question, "shift+Tab")
-            expect(said, "Question push button.", "the button")
+    # The count of the next exercise is said once the dialog has closed.
+    set_question_count(pupil, "3", "An exercise has at least 5 questions. "
+                       "The next exercise will have 5 questions.", "the count raised to 5")
+    set_question_count(pupil, None, "The number of questions stays as it was. "
+                       "The next exercise will have 5 questions.", "the count kept on Escape")
+    set_question_count(pupil, str(QUESTIONS), "The next exercise will have %d questions." %
+                       QUESTIONS, "the count taken")
+    press_new(pupil, window, "Exercise > New")
 
-    press_new(exercise, window, "Exercise > New after the exercise")
+    # Question 1, answered right: every field named with its unit in words.
+    q = {}
+    present(pupil, window, 1, key("question 1: press Start", "space"), q)
+    expect(key("question 1: Where Am I", "KP_Enter"), field_said(q["target"]),
+           "the field, for Where Am I")
+    # The given values again, without leaving the field: flat review reads the
+    # circle's row and the rotation's as they stand.
+    said = key("question 1: flat review of the line", "KP_Up")
+    circle = next(name for name in CIRCLE if name in q["given"])
+    row = ["%s in %s %s given" % (name, QUANTITIES[name][1], q["given"][name])
+           for name in (circle, "Mass")]
+    expect(said, lambda text: all(part in text for part in row) and " metres empty" in text,
+           "the row as it stands, the given values marked, the field to answer as empty")
+    rotation = next(name for name in ROTATION if name in q["given"])
+    said = key("question 1: flat review of the next lines", "KP_Prior", "KP_Prior")
+    expect(said, lambda text: "%s in %s %s given" % (rotation, QUANTITIES[rotation][1],
+                                                     q["given"][rotation]) in text,
+           "the rotation's row, its given value marked")
+    try_bus_writes(pupil, window, pyatspi, q["given"], q["target"], q["right"])
+    answered = [name for name in KEYBOARD_ORDER if name not in q["given"]]
+    for name in answered[1:]:
+        said = key("question 1: Tab to %s" % name, "Tab")
+        expect(said, field_said(name), "the field's name with its unit in words")
+        pupil.type("question 1: type %s" % name, q["right"][name])
+    key("question 1: Tab to Evaluation", "Tab")
+    expect(key("question 1: Tab to the button", "Tab"), "Answer button.", "the button")
+    expect(key("question 1: press Answer", "space"), verdict_said(1, True), "the verdict")
+
+    # Question 2, left empty: a red field explains its value in words.
+    present(pupil, window, 2, key("question 2: press Question", "space"), q)
+    expect(key("question 2: back to the button", "shift+Tab"), "Answer button.", "the button")
+    expect(key("question 2: press Answer", "space"), verdict_said(2, False), "the verdict")
+    said = key("question 2: Tab to the red %s" % q["target"], "Tab")
+    expect(said, field_said(q["target"]), "the red field's name")
+    expect(said, lambda text: text.startswith("wrong; the correct value is shown.")
+           and " equals " in text and text.endswith(" metres.")
+           and not re.search("[=·π/()²]", text), "how the correct value follows, in words")
+    pupil.expect_value_once(said, q["right"][q["target"]])
+    expect(key("question 2: back to the button", "shift+Tab"), "Question button.", "the button")
+
+    # Question 3: Answer then Question at once, a quick pupil's double press.
+    present(pupil, window, 3, key("question 3: press Question", "space"), q)
+    key("question 3: back to the button", "shift+Tab")
+    said = pupil.act("question 3: Answer, then Question 0.1 s later", lambda: (
+        pupil.xdotool("key", "space"), time.sleep(0.1), pupil.xdotool("key", "space")))
+    # The question comes with the verdict that its key may have cut off.
+    given = window.given()
+    expect(said, verdict_said(3, False) + " " + question_said(4, given),
+           "the verdict, then the next question")
+
+    # Question 4: seven clicks 40 ms apart end with the last state heard.
+    def burst():
+        extents = window.button().queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        pupil.xdotool("mousemove", str(extents.x + extents.width // 2),
+                      str(extents.y + extents.height // 2))
+        pupil.xdotool("click", "--repeat", "7", "--delay", "40", "1")
+    def burst_then_wait():
+        burst()
+        # The window holds the run's last announcement until the screen
+        # reader has worked through the run, which a pupil waits for.
+        time.sleep(8)
+    said = pupil.act("question 4: seven clicks on the button", burst_then_wait)
+    last = [m for m in said if m.status == "whole" and "Question" in m.text]
+    if not last or not heard(last[-1].text).endswith(verdict_said(7, False)):
+        pupil.failures.append("seven clicks did not end with the verdict of question 7 heard "
+                              "whole; the pupil heard %r" % [(heard(m.text), m.status)
+                                                              for m in said])
+
+    # Question 8, the last: an answer that cannot be read, then the end.
+    present(pupil, window, 8, key("question 8: press Question", "space"), q)
+    pupil.type("question 8: type 12,,3", "12,,3")
+    key("question 8: back to the button", "shift+Tab")
+    said = key("question 8: press Answer", "space")
+    expect(said, "alert tavrano.", "the error box")
+    said = key("question 8: close the error box", "Return")
+    pupil.expect_order(said, [field_said(q["target"]), "%s cannot be read as a number. Its text "
+                              "is 1, 2, comma, comma, 3." % q["target"]],
+                       "the field that failed, then its text character by character")
+    if window.focused() != q["target"]:
+        pupil.failures.append("after the error box the focus is on %r, not %r" % (
+            window.focused(), q["target"]))
+    key("question 8: clear the field", "BackSpace")
+    key("question 8: back to the button", "shift+Tab")
+    said = key("question 8: press Answer", "space")
+    pupil.expect_order(said, [verdict_said(8, False), "alert Tavrano.",
+                              "Exercise done. From 8 questions, you answered 1 correctly. "
+                              "Your score for this exercise: 12.5%."],
+                       "the last verdict, then the summary box")
+    said = key("close the summary", "Return")
+    expect(said, "The exercise is done, and the Answer button is unavailable. New, in the "
+           "Exercise menu, starts another exercise.", "that the exercise is done")
+
+    press_new(pupil, window, "Exercise > New after the exercise")
 
 
 def main():

@@ -60,9 +60,9 @@ public:
     void SetFieldTabStop(Field field, bool tabStop) override { window[field].tabStop = tabStop; }
     void SetFieldColor(Field field, TColor color) override { window[field].color = color; }
     void FocusField(Field field) override { window.focus = field; }
-    void SetFieldSolution(Field field, const std::string& text) override
+    void SetFieldSolution(Field field, const std::string& written, const std::string&) override
     {
-        window[field].solution = text;
+        window[field].solution = written;
     }
     std::string GetButtonCaption() const override { return window.caption; }
     void SetButtonCaption(const std::string& caption) override { window.caption = caption; }

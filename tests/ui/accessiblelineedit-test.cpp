@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "accessiblelineedit.h"
-#include "mainwindow.h"
+#include "speechworkarounds.h"
 
 #include <QAccessible>
 #include <QDoubleValidator>
@@ -15,8 +15,9 @@ class AccessibleLineEditTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // First: later cases install the interface themselves.
-    void theWindowsFieldsAreReadWhole();
+    // The window's own use of it is in buswrite-test, where nothing else
+    // installs it.
+    void init();
     void oneAttributeRunSpansTheText_data();
     void oneAttributeRunSpansTheText();
     void readsAndSelectsAsTheEditShows();
@@ -35,18 +36,9 @@ QAccessibleTextInterface* TextOf(QLineEdit* edit)
 
 } // namespace
 
-void AccessibleLineEditTest::theWindowsFieldsAreReadWhole()
+void AccessibleLineEditTest::init()
 {
-    TfMain window(20240611);
-    auto* radius = window.findChild<QLineEdit*>(u"edRadius"_s);
-    radius->setText(u"81.68"_s);
-    QAccessibleTextInterface* text = TextOf(radius);
-    QVERIFY(text);
-    int start = -1;
-    int end = -1;
-    text->attributes(4, &start, &end);
-    QCOMPARE(start, 0);
-    QCOMPARE(end, 5);
+    tavrano::InstallAccessibleLineEdits();
 }
 
 void AccessibleLineEditTest::oneAttributeRunSpansTheText_data()
@@ -60,23 +52,27 @@ void AccessibleLineEditTest::oneAttributeRunSpansTheText_data()
     QTest::newRow("empty") << QString() << 0;
 }
 
-// Orca reads a line by these runs; an empty run at the last character lost it.
+// Orca 43 reads a line by these runs; an empty run at the last character lost
+// it. Where Orca needs no such run, the edit answers as Qt's own does.
 void AccessibleLineEditTest::oneAttributeRunSpansTheText()
 {
     QFETCH(QString, value);
     QFETCH(int, offset);
-    tavrano::ReadLineEditsWhole();
     QLineEdit edit(value);
     int start = -1;
     int end = -1;
     QVERIFY(TextOf(&edit)->attributes(offset, &start, &end).isEmpty());
-    QCOMPARE(start, 0);
-    QCOMPARE(end, value.size());
+    if constexpr (tavrano::speechworkarounds::kWholeAttributeRun) {
+        QCOMPARE(start, 0);
+        QCOMPARE(end, value.size());
+    } else {
+        QCOMPARE(start, offset);
+        QCOMPARE(end, offset);
+    }
 }
 
 void AccessibleLineEditTest::readsAndSelectsAsTheEditShows()
 {
-    tavrano::ReadLineEditsWhole();
     QLineEdit edit(u"81.68"_s);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&edit);
     QAccessibleTextInterface* text = accessible->textInterface();
@@ -108,7 +104,6 @@ void AccessibleLineEditTest::readsAndSelectsAsTheEditShows()
 
 void AccessibleLineEditTest::keepsAHiddenTextHidden()
 {
-    tavrano::ReadLineEditsWhole();
     QLineEdit edit(u"secret"_s);
     edit.setEchoMode(QLineEdit::Password);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&edit);
@@ -119,7 +114,6 @@ void AccessibleLineEditTest::keepsAHiddenTextHidden()
 
 void AccessibleLineEditTest::placesCharactersWhereTheyAreDrawn()
 {
-    tavrano::ReadLineEditsWhole();
     QLineEdit edit(u"81.68"_s);
     edit.resize(200, 30);
     edit.show();
@@ -142,7 +136,6 @@ void AccessibleLineEditTest::placesCharactersWhereTheyAreDrawn()
 
 void AccessibleLineEditTest::editsThroughTheInterface()
 {
-    tavrano::ReadLineEditsWhole();
     QLineEdit edit(u"81.68"_s);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&edit);
     QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
@@ -158,7 +151,17 @@ void AccessibleLineEditTest::editsThroughTheInterface()
     edit.setValidator(new QDoubleValidator(&edit));
     accessible->setText(QAccessible::Value, u"abc"_s);
     QCOMPARE(edit.text(), u"12.7"_s);
+    editable->insertText(0, u"x"_s);
+    QCOMPARE(edit.text(), u"12.7"_s);
     accessible->setText(QAccessible::Value, u"3.5"_s);
+    QCOMPARE(edit.text(), u"3.5"_s);
+
+    // Nor does a read-only edit take what its keys would not.
+    edit.setReadOnly(true);
+    accessible->setText(QAccessible::Value, u"4"_s);
+    editable->insertText(0, u"1"_s);
+    editable->deleteText(0, 1);
+    editable->replaceText(0, 1, u"2"_s);
     QCOMPARE(edit.text(), u"3.5"_s);
 }
 

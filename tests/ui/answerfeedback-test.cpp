@@ -50,8 +50,11 @@ const Compared kCompared[] = {
 
 const QString kWrong = u"wrong; the correct value is shown"_s;
 
+// As a screen reader reads it, from the event loop: the window describes a
+// field once at the end of a turn.
 QString Description(QWidget* widget)
 {
+    QCoreApplication::processEvents();
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
 }
 
@@ -88,9 +91,11 @@ private slots:
 
     void uncomparableAnswerRevealsNothing_data();
     void uncomparableAnswerRevealsNothing();
+    void anUnreadableAnswerTakesThePupilToItsField();
     void wrongFieldsExplainTheirValues();
     void focusOpensTheToolTipAtTheField();
     void nextQuestionAndNewRemoveTheExplanations();
+    void aToolTipOpenOnARedFieldClosesWithItsLine();
     void explanationsFollowTheDecimalComma();
 
 private:
@@ -163,6 +168,36 @@ void AnswerFeedbackTest::uncomparableAnswerRevealsNothing()
     QCOMPARE(window->controller().iCorrect(), 0);
 }
 
+// After its error box the focus is in the field that failed, its text
+// selected for typing over, and the screen reader says which it is.
+void AnswerFeedbackTest::anUnreadableAnswerTakesThePupilToItsField()
+{
+    auto window = Open();
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    QLineEdit* force = EditOf(*window, "edForceC");
+    QTest::keyClicks(force, u"12,,3"_s);
+    QTest::keyClicks(EditOf(*window, "edEnergy"), u"abc"_s);
+    Button(*window)->setFocus(Qt::TabFocusReason);
+
+    boxdriver::ModalAnswer modal;
+    boxdriver::SeenBox box;
+    modal.Arm([&](QWidget* widget) {
+        box.Read(widget);
+        boxdriver::Give(widget, boxdriver::Answer::Enter);
+    });
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    QTRY_VERIFY(modal.opened);
+    QCOMPARE(box.text, u"\"12,,3\" is an invalid float."_s + boxdriver::kReportTail);
+    // The desktop gives the keyboard back to the window.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(QApplication::focusWidget(), force);
+    QTRY_COMPARE(force->selectedText(), u"12,,3"_s);
+    QCOMPARE(Button(*window)->text(), u"Answer"_s);
+    QTest::keyClicks(force, u"7"_s);
+    QCOMPARE(force->text(), u"7"_s);
+}
+
 void AnswerFeedbackTest::wrongFieldsExplainTheirValues()
 {
     auto window = Open();
@@ -182,6 +217,8 @@ void AnswerFeedbackTest::wrongFieldsExplainTheirValues()
         const bool right = compared.field == Field::edEnergy;
         const QString line
             = QString::fromStdString(tavrano::WorkedSolution(question, compared.field));
+        const QString spoken
+            = QString::fromStdString(tavrano::SpokenWorkedSolution(question, compared.field));
         if (given || right) {
             QCOMPARE(edit->toolTip(), QString());
             QCOMPARE(Description(edit), given ? u"given value"_s : QString());
@@ -189,7 +226,8 @@ void AnswerFeedbackTest::wrongFieldsExplainTheirValues()
         }
         QVERIFY(!line.isEmpty());
         QCOMPARE(edit->toolTip(), line);
-        QCOMPARE(Description(edit), kWrong + u". "_s + line);
+        // On screen as written, to the screen reader in words.
+        QCOMPARE(Description(edit), kWrong + u". "_s + spoken);
         QVERIFY2(line.section(u" = "_s, -1).startsWith(edit->text() + u' '), qPrintable(line));
     }
     QCOMPARE(EditOf(*window, "edMass")->toolTip(), QString());
@@ -254,6 +292,32 @@ void AnswerFeedbackTest::nextQuestionAndNewRemoveTheExplanations()
     QCOMPARE(explained(), QStringList());
 }
 
+// A screen reader presses the button through its action, and the focus stays
+// in the red field whose tooltip is open.
+void AnswerFeedbackTest::aToolTipOpenOnARedFieldClosesWithItsLine()
+{
+    // Its first two questions give the circumference, 57 m and 69 m: the
+    // radius is answered in both, and the focus stays in it.
+    constexpr uint32_t kCircumference57Then69 = 16;
+    auto window = OpenActiveWindow(kCircumference57Then69);
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    QLineEdit* radius = EditOf(*window, "edRadius");
+    radius->setFocus(Qt::TabFocusReason);
+    const QString line = u"r = C/(2π) = 57/(2π) = 9.07 m"_s;
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), line);
+
+    QAccessibleActionInterface* actions
+        = QAccessible::queryAccessibleInterface(Button(*window))->actionInterface();
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(Button(*window)->text(), u"Answer"_s);
+    QCOMPARE(QApplication::focusWidget(), radius);
+    QVERIFY(radius->toolTip().isEmpty());
+    QTRY_VERIFY(!QToolTip::isVisible() || QToolTip::text() != line);
+}
+
 void AnswerFeedbackTest::explanationsFollowTheDecimalComma()
 {
     // What Qt does when the desktop announces new regional settings.
@@ -270,7 +334,11 @@ void AnswerFeedbackTest::explanationsFollowTheDecimalComma()
     const QString line = u"F = m·a = 2π·m·C·f² = 2π·11·38·0,05² = 6,57 N"_s;
     QCOMPARE(force->text(), u"6,57"_s);
     QCOMPARE(force->toolTip(), line);
-    QCOMPARE(Description(force), kWrong + u". "_s + line);
+    // The decimal point is heard whatever the locale's separator.
+    QCOMPARE(Description(force),
+        kWrong
+            + u". F equals m eigh equals 2 pi m C f squared equals 2 pi times 11 times 38 times "
+              u"0.05 squared equals 6.57 newtons"_s);
 
     force->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(QToolTip::isVisible());

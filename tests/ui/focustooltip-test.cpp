@@ -65,7 +65,8 @@ void FocusToolTipTest::besideItsField()
         QTRY_COMPARE(window->frameGeometry().bottom(), screen.bottom());
     }
     auto* edit = window->findChild<QLineEdit*>(name);
-    window->SetFieldSolution(field, "E = m\u00b7v\u00b2/2 = 3\u00b74\u00b2/2 = 24 J");
+    window->SetFieldSolution(field, "E = m\u00b7v\u00b2/2 = 3\u00b74\u00b2/2 = 24 J",
+        "E equals m v squared divided by 2 equals 24 joules");
     window->FocusField(field);
     QTRY_VERIFY(ShownToolTip());
     const QRect tip = ShownToolTip()->frameGeometry();

@@ -36,21 +36,21 @@ const QStringList kKeyboardOrder = { u"btExercise"_s, u"edRadius"_s, u"edCircumf
 struct Quantity {
     Field field;
     const char* name;
-    const char* accessibleName;
+    const char* unit; // as its unit label shows it
     const char* label;
 };
 
 const Quantity kQuantities[] = {
-    { Field::edRadius, "edRadius", "Radius, m", "Label2" },
-    { Field::edCircumference, "edCircumference", "Circumference, m", "Label3" },
-    { Field::edVelocityA, "edVelocityA", "Angular velocity, rad/s", "Label5" },
-    { Field::edVelocityT, "edVelocityT", "Tangential velocity, m/s", "Label6" },
-    { Field::edPeriod, "edPeriod", "Period, s", "Label7" },
-    { Field::edFrequency, "edFrequency", "Frequency, Hz", "Label8" },
-    { Field::edMass, "edMass", "Mass, kg", "Label16" },
-    { Field::edAcceleration, "edAcceleration", "Acceleration, m/s\u00b2", "Label21" },
-    { Field::edForceC, "edForceC", "Centripetal force, N", "Label19" },
-    { Field::edEnergy, "edEnergy", "Rotational energy, J", "Label26" },
+    { Field::edRadius, "edRadius", "m", "Label2" },
+    { Field::edCircumference, "edCircumference", "m", "Label3" },
+    { Field::edVelocityA, "edVelocityA", "rad/s", "Label5" },
+    { Field::edVelocityT, "edVelocityT", "m/s", "Label6" },
+    { Field::edPeriod, "edPeriod", "s", "Label7" },
+    { Field::edFrequency, "edFrequency", "Hz", "Label8" },
+    { Field::edMass, "edMass", "kg", "Label16" },
+    { Field::edAcceleration, "edAcceleration", "m/s\u00b2", "Label21" },
+    { Field::edForceC, "edForceC", "N", "Label19" },
+    { Field::edEnergy, "edEnergy", "J", "Label26" },
 };
 
 constexpr uint32_t kSeed = 20240611;
@@ -103,6 +103,7 @@ private slots:
     void givenFieldCannotBeChanged();
     void givenFieldCanBeSelectedAndCopied();
     void tabSelectsWholeTextOfRedField();
+    void typingGoesOnWhereItStoppedAfterTheWindowComesBack();
     void enterDoesNotPressButton_data();
     void enterDoesNotPressButton();
     void longTextKeptWhole();
@@ -427,10 +428,12 @@ void MainWindowTest::tabSelectsWholeTextOfRedField()
     QLineEdit* energy = EditOf(*window, "edEnergy");
     QCOMPARE(Base(energy), QColor(255, 0, 0));
 
+    // Where a screen reader needs it, the edit selects its text in the turn
+    // after its focus (speechworkarounds.h).
     EditOf(*window, "edAcceleration")->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), energy);
-    QCOMPARE(energy->selectedText(), energy->text());
+    QTRY_COMPARE(energy->selectedText(), energy->text());
 
     // A red field stays editable: typing replaces the correct value shown.
     QTest::keyClicks(energy, u"7"_s);
@@ -439,7 +442,32 @@ void MainWindowTest::tabSelectsWholeTextOfRedField()
     EditOf(*window, "edEval")->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), energy);
-    QCOMPARE(energy->selectedText(), u"7"_s);
+    QTRY_COMPARE(energy->selectedText(), u"7"_s);
+
+    // Typed at once after the Tab, before the turn ends, a key still replaces
+    // the whole text; it is not put before it at the caret.
+    EditOf(*window, "edEval")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClicks(energy, u"12"_s);
+    QCOMPARE(energy->text(), u"12"_s);
+}
+
+void MainWindowTest::typingGoesOnWhereItStoppedAfterTheWindowComesBack()
+{
+    auto window = Open();
+    QTest::mouseClick(Button(*window), Qt::LeftButton);
+    QLineEdit* answer = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(answer);
+    QTest::keyClicks(answer, u"222.0"_s);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(QApplication::focusWidget(), answer);
+    QTest::keyClicks(answer, u"7"_s);
+    QCOMPARE(answer->text(), u"222.07"_s);
 }
 
 void MainWindowTest::enterDoesNotPressButton_data()
@@ -538,13 +566,15 @@ void MainWindowTest::accessibleNames()
     auto* label = window.findChild<QLabel*>(QString::fromLatin1(quantity.label));
     QCOMPARE(label->buddy(), edit);
 
+    // Named, as its one label, with the unit in words; the unit label, which
+    // shows the unit, says only what the field holds.
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
     QVERIFY(accessible);
-    QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(quantity.accessibleName));
-    bool labelled = false;
-    for (const auto& relation : accessible->relations(QAccessible::Label))
-        labelled = labelled || relation.first->object() == label;
-    QVERIFY(labelled);
+    QVERIFY(accessible->text(QAccessible::Name).startsWith(label->text() + u" in "_s));
+    const auto labels = accessible->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object(), label);
+    QCOMPARE(labels.first().first->text(QAccessible::Name), accessible->text(QAccessible::Name));
 }
 
 void MainWindowTest::accessibleDescriptions_data()
@@ -564,9 +594,12 @@ void MainWindowTest::accessibleDescriptions()
     for (const Quantity& quantity : kQuantities) {
         QAccessibleInterface* accessible
             = QAccessible::queryAccessibleInterface(EditOf(window, quantity.name));
+        QCoreApplication::processEvents();
         QVERIFY(accessible->text(QAccessible::Description).isEmpty());
         window.SetFieldColor(quantity.field, tavrano::clRed);
         window.SetFieldColor(quantity.field, color);
+        // The window describes a field at the end of the event loop's turn.
+        QCoreApplication::processEvents();
         QCOMPARE(accessible->text(QAccessible::Description), description);
     }
 }

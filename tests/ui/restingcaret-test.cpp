@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "restingcaret.h"
+#include "speechworkarounds.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,39 +11,77 @@
 
 using namespace Qt::StringLiterals;
 
+enum class Move { ToAButton, ToAnotherWindow, FromAnEditElsewhere };
+Q_DECLARE_METATYPE(Move)
+
 class RestingCaretTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void theCaretRestsWhenTheFocusLeaves();
+    void theCaretRestsOnlyWhenTheFocusMovesWithinTheContentArea_data();
+    void theCaretRestsOnlyWhenTheFocusMovesWithinTheContentArea();
 };
 
-void RestingCaretTest::theCaretRestsWhenTheFocusLeaves()
+void RestingCaretTest::theCaretRestsOnlyWhenTheFocusMovesWithinTheContentArea_data()
 {
+    QTest::addColumn<Move>("move");
+    QTest::addColumn<bool>("rests");
+    const bool resting = tavrano::speechworkarounds::kRestingCaret;
+    QTest::newRow("to a button of the window") << Move::ToAButton << resting;
+    // The pupil switches to another window, or a box opens, and comes back:
+    // typing must go on where it stopped.
+    QTest::newRow("to another window") << Move::ToAnotherWindow << false;
+    QTest::newRow("from an edit off the content area") << Move::FromAnEditElsewhere << false;
+}
+
+void RestingCaretTest::theCaretRestsOnlyWhenTheFocusMovesWithinTheContentArea()
+{
+    QFETCH(Move, move);
+    QFETCH(bool, rests);
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
-    auto* typed = new QLineEdit(&window);
-    auto* button = new QPushButton(u"Answer"_s, &window);
-    layout->addWidget(typed);
-    layout->addWidget(button);
-    QLineEdit outside;
-    tavrano::RestCaretsWhenFocusLeaves(&window);
+    auto* contentArea = new QWidget(&window);
+    auto* inner = new QVBoxLayout(contentArea);
+    auto* field = new QLineEdit(contentArea);
+    auto* button = new QPushButton(u"Answer"_s, contentArea);
+    inner->addWidget(field);
+    inner->addWidget(button);
+    auto* elsewhere = new QLineEdit(&window);
+    layout->addWidget(contentArea);
+    layout->addWidget(elsewhere);
+    QWidget other;
+    tavrano::RestCaretsWhenFocusLeaves(contentArea);
     window.show();
+    window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
+    QLineEdit* typed = move == Move::FromAnEditElsewhere ? elsewhere : field;
     typed->setFocus();
-    QTest::keyClicks(typed, u"75.4"_s);
-    QCOMPARE(typed->cursorPosition(), 4);
-    button->setFocus();
-    QCOMPARE(typed->cursorPosition(), 0);
-    QCOMPARE(typed->text(), u"75.4"_s);
+    QVERIFY(typed->hasFocus());
+    QTest::keyClicks(typed, u"222.0"_s);
+    QCOMPARE(typed->cursorPosition(), 5);
+    if (move == Move::ToAnotherWindow) {
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!typed->hasFocus());
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    } else {
+        button->setFocus();
+    }
+    QCOMPARE(typed->cursorPosition(), rests ? 0 : 5);
+    QCOMPARE(typed->text(), u"222.0"_s);
+    if (!rests && move == Move::ToAnotherWindow) {
+        QCOMPARE(QApplication::focusWidget(), typed);
+        QTest::keyClicks(typed, u"7"_s);
+        QCOMPARE(typed->text(), u"222.07"_s);
+    }
     // A later write moves no caret.
-    typed->setText(QString());
-    QCOMPARE(typed->cursorPosition(), 0);
-
-    // An edit elsewhere is left alone.
-    outside.setText(u"12"_s);
-    QCOMPARE(outside.cursorPosition(), 2);
+    if (rests) {
+        typed->setText(QString());
+        QCOMPARE(typed->cursorPosition(), 0);
+    }
 }
 
 QTEST_MAIN(RestingCaretTest)
