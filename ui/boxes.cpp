@@ -6,7 +6,6 @@
 #include "applicationtitle.h"
 #include "failurereport.h"
 #include "longtextbox.h"
-#include "utf8text.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -152,7 +151,7 @@ std::optional<QString> AskText(
     return dialog.textValue();
 }
 
-void ReportFailure(QWidget* parent, const QString& message)
+void ReportFailure(QWidget* parent, std::string_view message)
 {
     if (errorBoxOpen)
         EndProgram();
@@ -160,7 +159,7 @@ void ReportFailure(QWidget* parent, const QString& message)
     try {
         const int pressed = ShowBox(Owner(parent), QMessageBox::Critical,
             ApplicationTitle(QCoreApplication::applicationFilePath()),
-            FromUtf8(FailureReportText(ToUtf8(message))),
+            QString::fromStdString(FailureReportText(message)),
             { QStringLiteral("&OK"), QStringLiteral("Abort") });
         if (pressed == 1)
             EndProgram();

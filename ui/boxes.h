@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 
 class QWidget;
 
@@ -27,7 +28,7 @@ std::optional<QString> AskText(
 // The error box of the event guard, titled with the application's title.
 // "&OK", Enter, Escape and the close box return; "Abort" ends the program at
 // once with exit status 0, and so does a failure reported while an error box
-// is already open.
-void ReportFailure(QWidget* parent, const QString& message);
+// is already open. The message is the program's own UTF-8 text.
+void ReportFailure(QWidget* parent, std::string_view message);
 
 } // namespace tavrano

@@ -5,9 +5,6 @@
 
 #include "boxes.h"
 #include "failure.h"
-#include "utf8text.h"
-
-#include <QString>
 
 #include <exception>
 #include <utility>
@@ -26,14 +23,14 @@ void RunGuarded(QWidget* parent, Handler&& handler, AfterBox&& afterBox)
     try {
         std::forward<Handler>(handler)();
     } catch (const UnreadableAnswer& failure) {
-        ReportFailure(parent, FromUtf8(failure.Message()));
+        ReportFailure(parent, failure.Message());
         std::forward<AfterBox>(afterBox)(failure);
     } catch (const Failure& failure) {
-        ReportFailure(parent, FromUtf8(failure.Message()));
+        ReportFailure(parent, failure.Message());
     } catch (const std::exception& failure) {
-        ReportFailure(parent, FromUtf8(failure.what()));
+        ReportFailure(parent, failure.what());
     } catch (...) {
-        ReportFailure(parent, QStringLiteral("Unknown failure"));
+        ReportFailure(parent, "Unknown failure");
     }
 }
 

@@ -22,7 +22,6 @@
 #include "quantity.h"
 #include "restingcaret.h"
 #include "spokenlabels.h"
-#include "utf8text.h"
 #include "windowplace.h"
 
 #include <QEvent>
@@ -99,7 +98,7 @@ void TfMain::LabelFieldsWithTheirUnits()
         const size_t field = FieldOf(qobject_cast<QLineEdit*>(label->buddy()));
         if (field < edits_.size() && unitLabels_[field])
             tavrano::SpeakFieldWithUnit(edits_[field], label, unitLabels_[field],
-                tavrano::FromUtf8(tavrano::SpokenUnit(static_cast<Field>(field))));
+                QString::fromStdString(tavrano::SpokenUnit(static_cast<Field>(field))));
     }
     auto unitOf = [this](const QLineEdit* edit) { return unitLabels_[FieldOf(edit)]; };
     markers_ = new tavrano::FieldDescriptions(
@@ -187,7 +186,7 @@ QLineEdit* TfMain::Edit(Field field) const
 void TfMain::SetFieldText(Field field, const std::string& text)
 {
     QLineEdit* edit = Edit(field);
-    const QString shown = tavrano::FromUtf8(text);
+    const QString shown = QString::fromStdString(text);
     // Each write is an event on the accessibility bus, also one that changes
     // nothing; a screen reader drops announcements in a flood of them.
     if (edit->text() == shown)
@@ -200,7 +199,7 @@ void TfMain::SetFieldText(Field field, const std::string& text)
 
 std::string TfMain::GetFieldText(Field field) const
 {
-    return tavrano::ToUtf8(Edit(field)->text());
+    return Edit(field)->text().toStdString();
 }
 
 void TfMain::SetFieldReadOnly(Field field, bool readOnly)
@@ -224,12 +223,12 @@ void TfMain::SetFieldColor(Field field, tavrano::TColor color)
 void TfMain::SetFieldSolution(Field field, const std::string& written, const std::string& spoken)
 {
     QLineEdit* edit = Edit(field);
-    const QString solution = tavrano::FromUtf8(written);
+    const QString solution = QString::fromStdString(written);
     // A tooltip open on the field would go on showing the old line.
     if (QToolTip::isVisible() && QToolTip::text() == edit->toolTip() && solution != edit->toolTip())
         QToolTip::hideText();
     edit->setToolTip(solution);
-    edit->setProperty(kSpokenSolution, tavrano::FromUtf8(spoken));
+    edit->setProperty(kSpokenSolution, QString::fromStdString(spoken));
     DescribeField(field);
 }
 
@@ -259,12 +258,12 @@ void TfMain::FocusField(Field field)
 
 std::string TfMain::GetButtonCaption() const
 {
-    return tavrano::ToUtf8(ui_->btExercise->text());
+    return ui_->btExercise->text().toStdString();
 }
 
 void TfMain::SetButtonCaption(const std::string& caption)
 {
-    ui_->btExercise->setText(tavrano::FromUtf8(caption));
+    ui_->btExercise->setText(QString::fromStdString(caption));
 }
 
 void TfMain::SetButtonEnabled(bool enabled)
@@ -274,22 +273,22 @@ void TfMain::SetButtonEnabled(bool enabled)
 
 void TfMain::Announce(const std::string& text)
 {
-    announcer_->Announce(tavrano::FromUtf8(text));
+    announcer_->Announce(QString::fromStdString(text));
 }
 
 void TfMain::ShowInformation(const std::string& caption, const std::string& text)
 {
-    tavrano::ShowInformation(this, tavrano::FromUtf8(caption), tavrano::FromUtf8(text));
+    tavrano::ShowInformation(this, QString::fromStdString(caption), QString::fromStdString(text));
 }
 
 std::optional<std::string> TfMain::AskText(
     const std::string& caption, const std::string& prompt, const std::string& defaultText)
 {
-    const std::optional<QString> text = tavrano::AskText(this, tavrano::FromUtf8(caption),
-        tavrano::FromUtf8(prompt), tavrano::FromUtf8(defaultText));
+    const std::optional<QString> text = tavrano::AskText(this, QString::fromStdString(caption),
+        QString::fromStdString(prompt), QString::fromStdString(defaultText));
     if (!text)
         return std::nullopt;
-    return tavrano::ToUtf8(*text);
+    return text->toStdString();
 }
 
 void TfMain::changeEvent(QEvent* event)

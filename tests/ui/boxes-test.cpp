@@ -223,7 +223,7 @@ void BoxesTest::errorBox()
         seen.Read(box);
         Give(box, Answer::ClickOk);
     });
-    ReportFailure(nullptr, QStringLiteral("\"<1,5>\" is not a valid floating point value"));
+    ReportFailure(nullptr, "\"<1,5>\" is not a valid floating point value");
 
     QVERIFY2(!modal.closedByForce, "the box did not close");
     QCOMPARE(seen.title, QStringLiteral("boxes-test"));
@@ -256,7 +256,7 @@ void BoxesTest::errorBoxReturns()
     QFETCH(QString, message);
     ModalAnswer modal;
     modal.Arm([&](QWidget* box) { Give(box, answer); });
-    ReportFailure(nullptr, message);
+    ReportFailure(nullptr, message.toStdString());
 
     QVERIFY(modal.opened);
     QVERIFY2(!modal.closedByForce, "the box did not close");
@@ -281,7 +281,7 @@ void BoxesTest::errorBoxFitsOnScreen()
             && box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
         Give(box, Answer::Enter);
     });
-    ReportFailure(nullptr, message);
+    ReportFailure(nullptr, message.toStdString());
 
     QVERIFY2(!modal.closedByForce, "the box did not close");
     QVERIFY2(seen.screen.contains(seen.geometry), "the box is larger than the screen");
