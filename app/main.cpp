@@ -3,9 +3,9 @@
 
 #include "applicationicon.h"
 #include "bootclock.h"
-#include "designscale.h"
-#include "desktoplook.h"
 #include "localeformat.h"
+#include "look/designscale.h"
+#include "look/desktoplook.h"
 #include "mainwindow.h"
 #include "openapplication.h"
 

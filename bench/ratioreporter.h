@@ -70,8 +70,8 @@ struct Bound {
 // every registered benchmark with its repetitions interleaved, so that a
 // change in the machine's load falls on both sides of a ratio alike, and then
 // prints the ratios of the medians and the bounded times.
-inline int RunWithRatios(int argc, char** argv, const char* about,
-    const std::vector<Ratio>& ratios, const std::vector<Bound>& bounds = {})
+inline int RunWithRatios(int argc, char** argv, const char* about, const std::vector<Ratio>& ratios,
+    const std::vector<Bound>& bounds = {})
 {
     const std::string program = argv[0];
     std::printf("== %s: %s. Each ratio is Tavrano's time over the reference's: lower is "

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "accessiblelineedit.h"
-#include "speechworkarounds.h"
+#include "speech/accessiblelineedit.h"
+#include "speech/speechworkarounds.h"
 
 #include <QAccessible>
 #include <QDoubleValidator>

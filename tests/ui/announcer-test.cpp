@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "announcer.h"
+#include "speech/announcer.h"
 
 #include <QElapsedTimer>
 #include <QWidget>

@@ -4,9 +4,9 @@
 // Runs on a private session bus of its own (dbus-run-session), with a
 // stand-in for the desktop portal that the tests start and end.
 
-#include "appearanceportal.h"
-#include "contrastpalette.h"
-#include "desktoplook.h"
+#include "look/appearanceportal.h"
+#include "look/contrastpalette.h"
+#include "look/desktoplook.h"
 
 #include <QApplication>
 #include <QDBusConnection>

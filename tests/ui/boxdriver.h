@@ -6,7 +6,7 @@
 // Drives the program's modal boxes from a test as a user would: waits for the
 // open box, reads it, and answers it.
 
-#include "longtextbox.h"
+#include "boxes/longtextbox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

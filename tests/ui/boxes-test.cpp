@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "applicationtitle.h"
-#include "boxes.h"
-#include "eventguard.h"
+#include "boxes/boxes.h"
+#include "boxes/eventguard.h"
 
 #include "boxdriver.h"
 

@@ -11,7 +11,7 @@
 #include "boxdriver.h"
 #include "mainwindow.h"
 #include "numbertext.h"
-#include "speechworkarounds.h"
+#include "speech/speechworkarounds.h"
 
 #include <QAccessible>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "contrastpalette.h"
-#include "contraststyle.h"
+#include "look/contrastpalette.h"
+#include "look/contraststyle.h"
 #include "samplepalettes.h"
 #include "wcag.h"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "desktopcontrast.h"
+#include "look/desktopcontrast.h"
 #include "samplepalettes.h"
 
 #include <QtTest>

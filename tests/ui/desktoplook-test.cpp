@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tavrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "contraststyle.h"
-#include "desktoplook.h"
-#include "fieldcolor.h"
+#include "look/contraststyle.h"
+#include "look/desktoplook.h"
+#include "look/fieldcolor.h"
 #include "mainwindow.h"
 #include "wcag.h"
 

@@ -11,7 +11,7 @@
 //           edForceC; "Abort" is pressed
 // It prints the box's title, and "continued" once the failure has returned.
 
-#include "eventguard.h"
+#include "boxes/eventguard.h"
 #include "mainwindow.h"
 
 #include <QAbstractButton>

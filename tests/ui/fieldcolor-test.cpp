@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "fieldbackground.h"
-#include "fieldcolor.h"
+#include "look/fieldcolor.h"
 #include "mainwindow.h"
 #include "wcag.h"
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "activewindow.h"
-#include "labelfit.h"
+#include "look/labelfit.h"
 #include "mainwindow.h"
 #include "screendensity.h"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "longtextbox.h"
+#include "boxes/longtextbox.h"
 
 #include <QApplication>
 #include <QClipboard>

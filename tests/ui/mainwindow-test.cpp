@@ -3,8 +3,8 @@
 
 #include "activewindow.h"
 #include "fieldbackground.h"
-#include "fieldcolor.h"
 #include "localeformat.h"
+#include "look/fieldcolor.h"
 #include "mainwindow.h"
 #include "numberformat.h"
 #include "numbertext.h"

@@ -6,8 +6,8 @@
 // density in SCREEN_PPI. Contrast is judged by WCAG's formula written out in
 // wcag.h.
 
-#include "desktoplook.h"
-#include "fieldcolor.h"
+#include "look/desktoplook.h"
+#include "look/fieldcolor.h"
 #include "mainwindow.h"
 #include "screendensity.h"
 #include "wcag.h"

@@ -7,7 +7,7 @@
 // setting that the test's screen was given, and a Qt Test main that starts the
 // application as the program does.
 
-#include "designscale.h"
+#include "look/designscale.h"
 
 #include <QApplication>
 #include <QtTest>

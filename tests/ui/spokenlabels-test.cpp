@@ -7,7 +7,7 @@
 
 #include "activewindow.h"
 #include "numbertext.h"
-#include "spokenlabels.h"
+#include "speech/spokenlabels.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tavrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "look/windowplace.h"
 #include "mainwindow.h"
 #include "screendensity.h"
-#include "windowplace.h"
 
 #include <QScreen>
 #include <QtTest>

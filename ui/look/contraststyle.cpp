@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tavrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "contraststyle.h"
+#include "look/contraststyle.h"
 
-#include "contrast.h"
-#include "desktoplook.h"
+#include "look/contrast.h"
+#include "look/desktoplook.h"
 
 #include <QPainter>
 #include <QStyleOption>

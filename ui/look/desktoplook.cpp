@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tavrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "desktoplook.h"
+#include "look/desktoplook.h"
 
-#include "appearanceportal.h"
-#include "contrast.h"
-#include "contrastpalette.h"
-#include "contraststyle.h"
-#include "desktopcontrast.h"
+#include "look/appearanceportal.h"
+#include "look/contrast.h"
+#include "look/contrastpalette.h"
+#include "look/contraststyle.h"
+#include "look/desktopcontrast.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tavrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "labelrefit.h"
+#include "look/labelrefit.h"
 
-#include "labelfit.h"
+#include "look/labelfit.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tavrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "focusfirst.h"
+#include "speech/focusfirst.h"
 
-#include "speechworkarounds.h"
+#include "speech/speechworkarounds.h"
 
 #include <QApplication>
 #include <QFocusEvent>

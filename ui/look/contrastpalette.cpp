@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tavrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "contrastpalette.h"
+#include "look/contrastpalette.h"
 
-#include "contrast.h"
+#include "look/contrast.h"
 
 #include <utility>
 

@@ -31,4 +31,8 @@ std::optional<QString> AskText(
 // is already open. The message is the program's own UTF-8 text.
 void ReportFailure(QWidget* parent, std::string_view message);
 
+// The title the desktop gives a program that sets none: the executable's file
+// name without its folder and without its extension.
+QString ApplicationTitle(const QString& executablePath);
+
 } // namespace tavrano

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "desktopcontrast.h"
+#include "look/desktopcontrast.h"
 
 #include <QObject>
 

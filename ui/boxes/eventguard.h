@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "boxes.h"
+#include "boxes/boxes.h"
 #include "failure.h"
 
 #include <exception>

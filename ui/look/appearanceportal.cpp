@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "appearanceportal.h"
+#include "look/appearanceportal.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

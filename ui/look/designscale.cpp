@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tavrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "designscale.h"
+#include "look/designscale.h"
 
-#include "designproperty.h"
+#include "look/designproperty.h"
 
 #include <QGuiApplication>
 #include <QScreen>

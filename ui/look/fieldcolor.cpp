@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tavrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fieldcolor.h"
+#include "look/fieldcolor.h"
 
-#include "contrast.h"
-#include "contrastpalette.h"
-#include "desktoplook.h"
+#include "look/contrast.h"
+#include "look/contrastpalette.h"
+#include "look/desktoplook.h"
 
 #include <QApplication>
 #include <QLabel>

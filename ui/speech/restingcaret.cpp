@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tavrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "restingcaret.h"
+#include "speech/restingcaret.h"
 
-#include "speechworkarounds.h"
+#include "speech/speechworkarounds.h"
 
 #include <QApplication>
 #include <QLineEdit>

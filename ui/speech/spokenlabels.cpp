@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tavrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "spokenlabels.h"
+#include "speech/spokenlabels.h"
 
-#include "fieldcolor.h"
+#include "look/fieldcolor.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
