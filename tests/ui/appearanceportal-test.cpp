@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QProcess>
 #include <QtTest>
@@ -27,15 +28,23 @@ class FakePortal {
 public:
     explicit FakePortal(const QStringList& settings)
     {
+        QSignalSpy registered(&watcher_, &QDBusServiceWatcher::serviceRegistered);
         process_.start(QStringLiteral(FAKEPORTAL), settings);
         if (!process_.waitForReadyRead(10000) || !process_.readAll().startsWith("ready"))
             qFatal("the stand-in portal did not start: %s", process_.readAllStandardError().data());
+        // Until this process has seen the new owner, QtDBus may route the
+        // portal's signals by the owner of a stand-in that a test before ended.
+        if (registered.isEmpty() && !registered.wait(10000))
+            qFatal("the stand-in portal's name was never seen on the bus");
     }
 
     ~FakePortal()
     {
+        QSignalSpy unregistered(&watcher_, &QDBusServiceWatcher::serviceUnregistered);
         process_.kill();
         process_.waitForFinished();
+        if (unregistered.isEmpty())
+            unregistered.wait(10000);
     }
 
     // Changes a setting as the desktop would while the program runs.
@@ -48,6 +57,9 @@ public:
     }
 
 private:
+    QDBusServiceWatcher watcher_ { u"org.freedesktop.portal.Desktop"_s,
+        QDBusConnection::sessionBus(),
+        QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration };
     QProcess process_;
 };
 
