@@ -178,6 +178,12 @@ void LabelFitTest::fittingFont_data()
     QTest::newRow("just fits") << u"Centripetal force"_s << 1.0;
     QTest::newRow("a little short") << u"Centripetal force"_s << 0.93;
     QTest::newRow("far too short") << u"12345.67"_s << 0.6;
+    // Hinting rounds each glyph, so a stretch's width is not in proportion
+    // to it: in a run of rooms, some fit wider than the proportional guess.
+    for (const QString& text : { u"12345.67"_s, u"Centripetal force"_s }) {
+        for (int percent = 80; percent < 100; ++percent)
+            QTest::addRow("%s in %d %%", qPrintable(text), percent) << text << percent / 100.0;
+    }
 }
 
 void LabelFitTest::fittingFont()
