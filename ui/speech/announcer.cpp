@@ -101,6 +101,9 @@ Announcer::Announcer(QWidget* window, Send send, Clock clock)
 {
     window->installEventFilter(this);
     hold_->setSingleShot(true);
+    // A coarse timer may fire 5 % early, 300 ms of a six-second hold, while
+    // Orca 43 is still working through the run's events.
+    hold_->setTimerType(Qt::PreciseTimer);
     connect(hold_, &QTimer::timeout, this, [this] {
         const QString text = before_.isEmpty() ? asked_ : before_ + u' ' + asked_;
         run_ = 0;
