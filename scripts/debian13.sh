@@ -204,6 +204,7 @@ ln -s pts/ptmx "$root/dev/ptmx"
 mount_in_root dev/shm -t tmpfs -o mode=1777,nosuid,nodev shm
 ln -s /proc/self/fd "$root/dev/fd"
 
+# The checkout lies in the root's home folder, where in_root starts.
 git clone -q --no-hardlinks "$checkout" "$root/root/tavrano"
 git -C "$root/root/tavrano" checkout -q "$commit"
 
@@ -213,7 +214,7 @@ git -C "$root/root/tavrano" checkout -q "$commit"
 in_root() {
     setsid --wait chroot "$root" /usr/bin/env -i "$mark" HOME=/root \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
-        ${CI:+CI=$CI} ${JOBS:+JOBS=$JOBS} bash -c "cd /root/tavrano && $1" </dev/null &
+        ${CI:+CI=$CI} ${JOBS:+JOBS=$JOBS} bash -c "cd ~/tavrano && $1" </dev/null &
     wait $!
 }
 

@@ -20,8 +20,6 @@
 
 namespace tavrano::speechworkarounds {
 
-inline constexpr bool kHiddenNotification = TAVRANO_HIDDEN_NOTIFICATION;
-
 // Orca 43 drops a shown notification that reaches it while more than 100
 // events wait, and one that waits among more than 50 when a focus event
 // comes; a quick run of seven presses sends some 250 events, which it takes
