@@ -8,8 +8,9 @@
 // What the program does only because a Qt or Orca release needs it, in one
 // place. Debian pairs Qt 6.4 with Orca 43 (Debian 12) and Qt 6.8 with Orca 48
 // (Debian 13); the program can see only Qt's version, so each switch is on it.
-// make test-screenreader shows each one at work; the README's table says which
-// of its checks does, and when a switch can go.
+// make test-screenreader shows each one at work; the table in
+// docs/accessibility.md says which of its checks does, and when a switch
+// can go.
 
 // Qt 6.8 forwards QAccessibleAnnouncementEvent to the bus, and Orca 48 speaks
 // it wherever the focus is. Before it, a hidden widget with the notification
