@@ -191,7 +191,8 @@ printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
 
 mount_in_root proc -t proc proc
-mount_in_root sys -t sysfs sysfs
+# Read-only: the build and the tests only read the machine's devices there.
+mount_in_root sys -t sysfs -o ro,nosuid,nodev,noexec sysfs
 # A /dev of the root's own, with the few devices a build and an X server use,
 # rather than the machine's whole /dev.
 mount_in_root dev -t tmpfs -o mode=755,size=1m,nosuid tavrano-dev

@@ -412,10 +412,13 @@ def drive(pupil, window, pyatspi):
                       str(extents.y + extents.height // 2))
         pupil.xdotool("click", "--repeat", "7", "--delay", "40", "1")
     def burst_then_wait():
+        mark = pupil.speech.mark()
         burst()
         # The window holds the run's last announcement until the screen
-        # reader has worked through the run, which a pupil waits for.
-        time.sleep(8)
+        # reader has worked through the run; the pupil waits until it has
+        # been said, however long a loaded machine makes the hold.
+        pupil.speech.wait_for_end(
+            mark, lambda text: heard(text).endswith(verdict_said(7, False)), LONGEST_WAIT_SECONDS)
     said = pupil.act("question 4: seven clicks on the button", burst_then_wait)
     last = [m for m in said if m.status == "whole" and "Question" in m.text]
     if not last or not heard(last[-1].text).endswith(verdict_said(7, False)):

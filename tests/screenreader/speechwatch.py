@@ -194,6 +194,20 @@ class SpeechWatch:
         with self.lock:
             return all(m.status in ("whole", "cut", "dropped") for m in self.messages)
 
+    def wait_for_end(self, mark, wanted, longest):
+        """Waits until a message queued since `mark` whose text `wanted` takes
+        has been spoken whole, cut or dropped; returns it, or None when none
+        ended within `longest` seconds."""
+        deadline = time.monotonic() + longest
+        while time.monotonic() < deadline:
+            with self.lock:
+                ended = [m for m in self.messages if m.queued >= mark and wanted(m.text)
+                         and m.status in ("whole", "cut", "dropped")]
+            if ended:
+                return ended[0]
+            time.sleep(0.05)
+        return None
+
     def wait_until_silent(self, quiet=0.4, longest=40.0):
         """Waits until speech has ended and none came for `quiet` seconds."""
         deadline = time.monotonic() + longest
