@@ -5,6 +5,7 @@
 
 #include "announcement.h"
 #include "answercheck.h"
+#include "doubleprecision.h"
 #include "failure.h"
 #include "numbertext.h"
 #include "parseinteger.h"
@@ -227,8 +228,10 @@ void Exercise::EvaluateAnswers()
         return;
     }
 
-    double score
-        = static_cast<double>(int64_t { iCorrect_ } * 100) / static_cast<double>(iQuestions_);
+    const double score = [this] {
+        const DoublePrecision precision;
+        return static_cast<double>(int64_t { iCorrect_ } * 100) / static_cast<double>(iQuestions_);
+    }();
     view_.ShowInformation("Tavrano",
         "Exercise done. From " + IntegerText(iQuestions_) + " questions, you answered "
             + IntegerText(iCorrect_)

@@ -3,6 +3,7 @@
 
 #include "numbertext.h"
 
+#include "doubleprecision.h"
 #include "failure.h"
 #include "numberformat.h"
 
@@ -74,6 +75,7 @@ namespace {
 
 double RPower(double x, int32_t n)
 {
+    const DoublePrecision precision;
     double b = 1.0;
     const int64_t count = n < 0 ? -int64_t { n } : int64_t { n };
     for (int64_t i = 0; i < count; ++i)
@@ -87,6 +89,7 @@ double RPower(double x, int32_t n)
 // product, so the processor's flags and traps never matter.
 std::string RFormat(double value, int32_t decimals)
 {
+    const DoublePrecision precision;
     if (std::isnan(value))
         throw Failure(kInvalidOperation);
     if (value == 0)

@@ -3,6 +3,7 @@
 
 #include "parsenumber.h"
 
+#include "doubleprecision.h"
 #include "failure.h"
 #include "numberformat.h"
 
@@ -72,6 +73,8 @@ namespace {
     // even; too large gives infinity and too small zero.
     double NearestDouble(const Decimal& number)
     {
+        // The standard library's reading may multiply by a power of ten.
+        const DoublePrecision precision;
         char text[48];
         std::memcpy(text, number.digits, static_cast<size_t>(number.count));
         char* end = text + number.count;

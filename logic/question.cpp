@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "question.h"
+
+#include "doubleprecision.h"
 #include "questiondraws.h"
 
 #include <bit>
@@ -44,6 +46,7 @@ void GenerateQuestion(TQuestion& question, RandomSource& random)
 // halves to even in the default rounding mode, which the program never changes.
 void GenerateQuestion(TQuestion& q, const QuestionDraws& draws)
 {
+    const DoublePrecision precision;
     q.rRadius = draws.radius + 5;
     q.rCircumference = kTwoPi * q.rRadius;
     q.iCircleGiven = draws.circle;

@@ -3,6 +3,7 @@
 
 #include "parsenumber.h"
 
+#include "doubleprecision.h"
 #include "numbertesting.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +177,10 @@ namespace {
                                             : static_cast<int>(random() % 81) - 40;
             const std::string text = std::to_string(digits) + "e" + std::to_string(exponent);
             double expected = 0;
+            // The library's reading multiplies by a power of ten, which on
+            // x87 arithmetic is rounded twice unless the precision is a
+            // double's (doubleprecision-test shows that it is).
+            const DoublePrecision precision;
             if (std::from_chars(text.data(), text.data() + text.size(), expected).ec
                 != std::errc {})
                 expected = exponent > 0 ? kInf : 0.0;
