@@ -10,10 +10,8 @@ namespace tavrano {
 QIcon ApplicationIcon()
 {
     QIcon icon;
-    for (int size : kIconSizes) {
-        if (size <= 48)
-            icon.addFile(QStringLiteral(":/icons/tavrano-%1.png").arg(size), QSize(size, size));
-    }
+    for (int size : kWindowIconSizes)
+        icon.addFile(QStringLiteral(":/icons/tavrano-%1.png").arg(size), QSize(size, size));
     return icon;
 }
 

@@ -7,13 +7,15 @@
 
 namespace tavrano {
 
-// Every size the program's icon is drawn in, as images in the resources.
-inline constexpr int kIconSizes[] = { 16, 20, 24, 32, 40, 48, 128, 256 };
-
-// The program's icon in the sizes a window shows: title bar, task bar and
-// window switcher. The desktop takes the large sizes from the installed icon
-// theme, which it finds by the desktop entry's name; decoding them at every
+// The sizes of the program's icon that a window shows, in the title bar, the
+// task bar and the window switcher, among the hicolor theme's sizes: the
+// images in the resources. The desktop takes the larger ones (64, 128 and
+// 256) from the installed icon theme, which it finds by the desktop entry's
+// name; they are files of the package alone, since decoding them at every
 // start would cost more than the rest of the window's own start-up.
+inline constexpr int kWindowIconSizes[] = { 16, 22, 24, 32, 48 };
+
+// The program's icon in those sizes.
 QIcon ApplicationIcon();
 
 } // namespace tavrano

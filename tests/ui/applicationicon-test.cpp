@@ -19,7 +19,7 @@ private slots:
 void ApplicationIconTest::sizes()
 {
     QList<QSize> expected;
-    for (int size : { 16, 20, 24, 32, 40, 48 })
+    for (int size : { 16, 22, 24, 32, 48 })
         expected << QSize(size, size);
     QList<QSize> available = tavrano::ApplicationIcon().availableSizes();
     std::sort(
@@ -30,7 +30,7 @@ void ApplicationIconTest::sizes()
 void ApplicationIconTest::image_data()
 {
     QTest::addColumn<int>("size");
-    for (int size : tavrano::kIconSizes)
+    for (int size : tavrano::kWindowIconSizes)
         QTest::addRow("%d", size) << size;
 }
 
