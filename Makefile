@@ -18,19 +18,30 @@ PROGRAM_PACKAGES := cmake g++ make dpkg-dev qt6-base-dev libgl-dev
 BUILD_PACKAGES := $(PROGRAM_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev \
                   fonts-dejavu-core libxcb1-dev libxcb-damage0-dev
 TEST_PACKAGES  := $(BUILD_PACKAGES) xvfb xauth x11-utils valgrind \
-                  desktop-file-utils appstream file lintian devscripts \
+                  desktop-file-utils appstream file lintian devscripts reuse \
                   qt6-gtk-platformtheme gnome-themes-extra dbus-daemon openbox
 FUZZ_PACKAGES  := clang libclang-rt-dev
 SCREENREADER_PACKAGES := orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng \
                   pulseaudio at-spi2-core dbus xvfb openbox xdotool python3-pyatspi \
                   gir1.2-atspi-2.0 python3-speechd libglib2.0-bin
 
-SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
+# Root installs itself; anyone else through sudo, or, on a Debian installed
+# with a root password and without sudo, is told what to run as root.
+AS_ROOT := $(if $(filter 0,$(shell id -u)),,$(if $(shell command -v sudo 2>/dev/null),sudo,none))
+
+# The release's sources, as make dist packs them, carry RELEASE: the version,
+# the commit and its time, for a build without .git.
+DIST_COMMIT ?= HEAD
 
 # Builds of the same commit give the same package: every time that goes into
-# it (the resources' file times, the package's members) is the last commit's.
+# it (the resources' file times, the package's members) is the last commit's,
+# in a release's sources the one RELEASE names.
 ifeq ($(origin SOURCE_DATE_EPOCH),undefined)
+ifneq ($(wildcard RELEASE),)
+SOURCE_DATE_EPOCH := $(shell sed -n 's/^SOURCE_DATE_EPOCH=//p' RELEASE)
+else
 SOURCE_DATE_EPOCH := $(shell git log -1 --format=%ct 2>/dev/null)
+endif
 endif
 ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
@@ -41,15 +52,18 @@ define install
 	@missing=$$(for p in $(1); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
 	done); \
-	if [ -n "$$missing" ]; then \
+	if [ -n "$$missing" ] && [ "$(AS_ROOT)" = none ]; then \
+	    echo "Missing Debian packages; as root, run: apt-get install" $$missing >&2; \
+	    exit 1; \
+	elif [ -n "$$missing" ]; then \
 	    echo "Installing from Debian's packages:" $$missing; \
-	    $(SUDO) apt-get update && \
-	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	    $(AS_ROOT) apt-get update && \
+	    $(AS_ROOT) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
 	fi
 endef
 
 .PHONY: all deps-program deps deps-test deps-fuzz configure build run test bench test-sanitize fuzz \
-        package bench-startup screenshots test-screenreader clean
+        package dist bench-startup screenshots test-screenreader clean
 
 all: build
 
@@ -89,10 +103,33 @@ bench: build
 	    [ "$${b##*/}" = startup-bench ] || "$$b" || exit 1; \
 	done
 
-# The Debian package; dpkg-shlibdeps reads its dependencies off the binary.
-package: build
-	$(call install,dpkg-dev file)
+# The Debian package, of the program alone: a tree that nothing has
+# configured yet gets neither tests nor benchmarks, and cpack builds nothing
+# else (CMAKE_SKIP_INSTALL_ALL_DEPENDENCY). dpkg-shlibdeps reads the
+# dependencies off the binary, with file's help.
+package: deps-program
+	$(call install,file)
+	cmake --preset release $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DBUILD_TESTING=OFF -DTAVRANO_BENCH=OFF)
+	cmake --build --preset release -j $(JOBS) --target tavrano packaging-gzipped
 	cd $(BUILD_DIR) && umask 022 && cpack -G DEB
+
+# The release's sources of DIST_COMMIT (HEAD unless told) as
+# $(BUILD_DIR)/tavrano-VERSION.tar.xz, every file under tavrano-VERSION/ with
+# the commit's time, and RELEASE beside them.
+dist:
+	@git rev-parse -q --verify '$(DIST_COMMIT)^{commit}' >/dev/null || \
+	    { echo "make dist packs a commit of a git checkout; '$(DIST_COMMIT)' is none" >&2; exit 1; }
+	mkdir -p $(BUILD_DIR)/dist
+	@version=$$(git show '$(DIST_COMMIT):CMakeLists.txt' | sed -n 's/^project(tavrano VERSION \([0-9.]*\).*/\1/p'); \
+	{ echo '# SPDX-FileCopyrightText: 2026 The Tavrano developers'; \
+	  echo '# SPDX-License-Identifier: GPL-3.0-or-later'; \
+	  echo '# The release these sources are, read by the Makefile where there is no .git.'; \
+	  echo "VERSION=$$version"; \
+	  git log -1 --format='COMMIT=%H%nDATE=%cI%nSOURCE_DATE_EPOCH=%ct' '$(DIST_COMMIT)'; \
+	} >$(BUILD_DIR)/dist/RELEASE && \
+	git archive --format=tar --prefix=tavrano-$$version/ --add-file=$(BUILD_DIR)/dist/RELEASE \
+	    '$(DIST_COMMIT)' | xz -9 -T1 >$(BUILD_DIR)/tavrano-$$version.tar.xz && \
+	echo "$(BUILD_DIR)/tavrano-$$version.tar.xz, of $$(sed -n 's/^COMMIT=//p;s/^DATE=/at /p' $(BUILD_DIR)/dist/RELEASE | paste -sd ' ')"
 
 # Start-up time and peak memory against a bare Qt window with the same
 # controls, then the instructions of both under callgrind, on an Xvfb server

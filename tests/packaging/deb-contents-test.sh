@@ -4,7 +4,7 @@
 
 # The package's control fields, and the files a desktop needs to list, show
 # and start the program, each where the desktop looks for it.
-# usage: deb-contents-test.sh PACKAGE.deb
+# usage: deb-contents-test.sh PACKAGE.deb UPSTREAM-VERSION
 set -euo pipefail
 
 deb=$1
@@ -18,7 +18,16 @@ fail() {
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = tavrano ] || fail "Package is '$(field Package)'"
-[ "$(field Version)" = 1.0.0 ] || fail "Version is '$(field Version)', not 1.0.0"
+# The version names the Debian release the package was built on, as
+# /etc/os-release names it: 1.0.0-1~deb12 on Debian 12, 1.0.0-1~deb13 on 13.
+upstream_version=$2
+expected_version=$upstream_version-1
+if grep -qx 'ID=debian' /etc/os-release; then
+    release=$(sed -n 's/^VERSION_ID="\{0,1\}\([0-9]*\)"\{0,1\}$/\1/p' /etc/os-release)
+    expected_version=$expected_version${release:+~deb$release}
+fi
+[ "$(field Version)" = "$expected_version" ] ||
+    fail "Version is '$(field Version)', not $expected_version"
 # Dependencies computed from the binary name the packages of the libraries it
 # links, by whatever name the release gives them: Debian 13 calls Qt's
 # libqt6core6t64 what Debian 12 calls libqt6core6.
@@ -44,7 +53,8 @@ fi
 
 icon=$(key Icon)
 hicolor=$root/usr/share/icons/hicolor
-for size in 16 20 24 32 40 48 128 256; do
+# Each size of the hicolor theme's own folders, as a desktop looks them up.
+for size in 16 22 24 32 48 64 128 256; do
     image=$hicolor/${size}x${size}/apps/$icon.png
     description=$(file -b "$image" 2>/dev/null || true)
     case "$description" in
@@ -56,10 +66,10 @@ file -b "$hicolor/scalable/apps/$icon.svg" | grep -q 'SVG' || fail "Icon=$icon h
 
 # The changelog's latest entry and the manual page are of this version.
 doc=$root/usr/share/doc/tavrano
-latest=$(zcat "$doc/changelog.gz" 2>/dev/null | sed -n '1s/^tavrano (\([^)]*\)).*/\1/p')
+latest=$(zcat "$doc/changelog.Debian.gz" 2>/dev/null | sed -n '1s/^tavrano (\([^)]*\)).*/\1/p')
 [ "$latest" = "$(field Version)" ] || fail "the changelog's latest entry is '$latest'"
-zcat "$root/usr/share/man/man1/tavrano.1.gz" 2>/dev/null | grep -q "^\.TH .*\"tavrano $(field Version)\"" ||
-    fail "the manual page is not of version $(field Version)"
+zcat "$root/usr/share/man/man1/tavrano.1.gz" 2>/dev/null | grep -q "^\.TH .*\"tavrano $upstream_version\"" ||
+    fail "the manual page is not of version $upstream_version"
 
 # The metainfo is checked together with the desktop entry it launches.
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
