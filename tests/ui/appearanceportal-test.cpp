@@ -26,10 +26,13 @@ const QString kAppearance = u"org.freedesktop.appearance"_s;
 
 class FakePortal {
 public:
-    explicit FakePortal(const QStringList& settings)
+    // Answers the first reading after answerAfter milliseconds, as a slow
+    // portal does, or at once.
+    explicit FakePortal(const QStringList& settings, int answerAfter = 0)
     {
         QSignalSpy registered(&watcher_, &QDBusServiceWatcher::serviceRegistered);
-        process_.start(QStringLiteral(FAKEPORTAL), settings);
+        process_.start(QStringLiteral(FAKEPORTAL),
+            QStringList { u"--answer-after"_s, QString::number(answerAfter) } + settings);
         if (!process_.waitForReadyRead(10000) || !process_.readAll().startsWith("ready"))
             qFatal("the stand-in portal did not start: %s", process_.readAllStandardError().data());
         // Until this process has seen the new owner, QtDBus may route the
@@ -75,6 +78,7 @@ class AppearancePortalTest : public QObject {
 
 private slots:
     void noPortal();
+    void readsAtStart_data();
     void readsAtStart();
     void noBusAddress();
     void followsChanges();
@@ -91,10 +95,24 @@ void AppearancePortalTest::noPortal()
     QVERIFY(portal.Settings().gtkTheme.isEmpty());
 }
 
+void AppearancePortalTest::readsAtStart_data()
+{
+    // Later than the quarter of a second that the program once waited for.
+    QTest::addColumn<int>("answerAfter");
+    QTest::newRow("at once") << 0;
+    QTest::newRow("late") << 1000;
+}
+
 void AppearancePortalTest::readsAtStart()
 {
-    FakePortal fake(kDarkHighContrast);
+    // The window is not held up by the portal: it starts with nothing read,
+    // and the answer, whenever it comes, is a change.
+    QFETCH(int, answerAfter);
+    FakePortal fake(kDarkHighContrast, answerAfter);
     tavrano::AppearancePortal portal(nullptr);
+    QSignalSpy changed(&portal, &tavrano::AppearancePortal::Changed);
+    QVERIFY(!portal.Settings().portalContrast);
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, 10000);
     QCOMPARE(portal.Settings().portalContrast, 1u);
     QCOMPARE(portal.Settings().portalColorScheme, 1u);
     QCOMPARE(portal.Settings().gtkTheme, u"HighContrastInverse"_s);
@@ -116,8 +134,9 @@ void AppearancePortalTest::followsChanges()
 {
     FakePortal fake({ kAppearance, u"contrast"_s, u"u"_s, u"0"_s });
     tavrano::AppearancePortal portal(nullptr);
-    QCOMPARE(portal.Settings().portalContrast, 0u);
     QSignalSpy changed(&portal, &tavrano::AppearancePortal::Changed);
+    QTRY_COMPARE(portal.Settings().portalContrast, 0u);
+    changed.clear();
 
     fake.Set(kAppearance, u"contrast"_s, 1u);
     QTRY_COMPARE(changed.size(), 1);
@@ -133,21 +152,30 @@ void AppearancePortalTest::followsChanges()
 
 void AppearancePortalTest::lookFollowsThePortal()
 {
-    // The pupil turns high contrast on and off while the program runs.
-    FakePortal fake({ kAppearance, u"contrast"_s, u"u"_s, u"0"_s, kAppearance, u"color-scheme"_s,
-        u"u"_s, u"1"_s });
+    // The desktop asks for high contrast, and its portal answers late: the
+    // window shows in the theme's colours at first and takes high contrast
+    // when the answer comes. Then the pupil turns it off and on again.
+    FakePortal fake({ kAppearance, u"contrast"_s, u"u"_s, u"1"_s, kAppearance, u"color-scheme"_s,
+                        u"u"_s, u"1"_s },
+        1000);
     qunsetenv("GTK_THEME");
     tavrano::FollowDesktopLook();
+    QWidget window;
+    window.show();
     QVERIFY(!tavrano::HighContrastInUse());
+    QVERIFY(window.palette().color(QPalette::Window) != QColor(Qt::black));
 
-    fake.Set(kAppearance, u"contrast"_s, 1u);
-    QTRY_VERIFY(tavrano::HighContrastInUse());
+    QTRY_VERIFY_WITH_TIMEOUT(tavrano::HighContrastInUse(), 10000);
     QCOMPARE(tavrano::PolarityOf(QApplication::palette()), tavrano::Polarity::LightOnDark);
-    QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(Qt::black));
+    QCOMPARE(window.palette().color(QPalette::Window), QColor(Qt::black));
 
     fake.Set(kAppearance, u"contrast"_s, 0u);
     QTRY_VERIFY(!tavrano::HighContrastInUse());
-    QVERIFY(QApplication::palette().color(QPalette::Window) != QColor(Qt::black));
+    QVERIFY(window.palette().color(QPalette::Window) != QColor(Qt::black));
+
+    fake.Set(kAppearance, u"contrast"_s, 1u);
+    QTRY_VERIFY(tavrano::HighContrastInUse());
+    QCOMPARE(window.palette().color(QPalette::Window), QColor(Qt::black));
 }
 
 QTEST_MAIN(AppearancePortalTest)

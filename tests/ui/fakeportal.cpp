@@ -5,16 +5,20 @@
 // tests run on a private bus: it takes the name org.freedesktop.portal.Desktop
 // and answers org.freedesktop.portal.Settings' ReadAll with the settings given
 // as arguments, four to a setting: NAMESPACE KEY TYPE VALUE, the type u, b or
-// s. A test changes a setting through the method Set of the interface
+// s; with --answer-after MILLISECONDS first, it answers that much later, as
+// a slow portal does. A test changes a setting through the method Set of the interface
 // org.tavrano.test.FakePortal at the path /control, which emits
 // SettingChanged as the portal does. Prints "ready" once it holds the name.
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusError>
+#include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -22,12 +26,13 @@ namespace {
 
 using Namespaces = QMap<QString, QVariantMap>;
 
-class Settings : public QObject {
+class Settings : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
 
 public:
     Namespaces values;
+    int answerAfter = 0;
 
 public slots:
     Namespaces ReadAll(const QStringList& namespaces)
@@ -36,6 +41,13 @@ public slots:
         for (auto space = values.cbegin(); space != values.cend(); ++space) {
             if (namespaces.isEmpty() || namespaces.contains(space.key()))
                 asked.insert(space.key(), space.value());
+        }
+        if (answerAfter > 0) {
+            setDelayedReply(true);
+            QTimer::singleShot(
+                answerAfter, this, [reply = message().createReply(QVariant::fromValue(asked))] {
+                    QDBusConnection::sessionBus().send(reply);
+                });
         }
         return asked;
     }
@@ -82,7 +94,11 @@ int main(int argc, char* argv[])
     qDBusRegisterMetaType<Namespaces>();
     Settings settings;
     Control control(&settings);
-    const QStringList arguments = app.arguments().mid(1);
+    QStringList arguments = app.arguments().mid(1);
+    if (arguments.size() >= 2 && arguments[0] == u"--answer-after") {
+        settings.answerAfter = arguments[1].toInt();
+        arguments.remove(0, 2);
+    }
     for (qsizetype at = 0; at + 3 < arguments.size(); at += 4)
         settings.values[arguments[at]][arguments[at + 1]]
             = Value(arguments[at + 2], arguments[at + 3]);

@@ -7,6 +7,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QStringList>
 
@@ -20,9 +21,6 @@ namespace {
     const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
     const QString kGnomeInterface = QStringLiteral("org.gnome.desktop.interface");
     const QString kGnomeAccessibility = QStringLiteral("org.gnome.desktop.a11y.interface");
-
-    // A portal answers at once; one that does not must not hold up the window.
-    constexpr int kReplyMilliseconds = 250;
 
     using Namespaces = QMap<QString, QVariantMap>;
 
@@ -50,15 +48,27 @@ AppearancePortal::AppearancePortal(QObject* parent)
         = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("ReadAll"));
     call << QStringList { kAppearance, kGnomeInterface, kGnomeAccessibility };
     call.setAutoStartService(false);
-    const QDBusMessage reply = bus.call(call, QDBus::Block, kReplyMilliseconds);
+    // The window is shown with the theme alone and follows the answer when it
+    // comes, as it follows a change; a portal that does not answer leaves it so.
+    auto* reading = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+    connect(reading, &QDBusPendingCallWatcher::finished, this, &AppearancePortal::OnRead);
+}
+
+void AppearancePortal::OnRead(QDBusPendingCallWatcher* reading)
+{
+    reading->deleteLater();
+    const QDBusMessage reply = reading->reply();
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return;
     Namespaces all;
     reply.arguments().constFirst().value<QDBusArgument>() >> all;
+    bool changed = false;
     for (auto space = all.cbegin(); space != all.cend(); ++space) {
         for (auto setting = space->cbegin(); setting != space->cend(); ++setting)
-            Take(space.key(), setting.key(), setting.value());
+            changed |= Take(space.key(), setting.key(), setting.value());
     }
+    if (changed)
+        emit Changed();
 }
 
 void AppearancePortal::OnSettingChanged(
