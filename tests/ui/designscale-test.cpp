@@ -137,7 +137,7 @@ void DesignScaleTest::densityIsTheDesktopSetting()
     const QScreen* screen = QGuiApplication::primaryScreen();
     QVERIFY(std::abs(screen->physicalDotsPerInch() - DensityUnderTest()) > 3);
     QCOMPARE(screen->devicePixelRatio(), 1.0);
-    QCOMPARE(tavrano::ScreenPpi(screen), double(DensityUnderTest()));
+    QCOMPARE(screen->logicalDotsPerInch(), double(DensityUnderTest()));
 }
 
 void DesignScaleTest::controls_data()

@@ -28,12 +28,11 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget = nullptr) const override;
 
+private:
     // The colours the style draws with, for a palette and the colour inside
     // the control (an edit's background, a button's face).
     QColor BoundaryColor(const QPalette& palette) const;
     QColor RingColor(const QPalette& palette, const QColor& inside) const;
-
-private:
     void DrawBoundary(const QRect& rect, const QColor& color, QPainter* painter) const;
     void DrawRing(const QRect& rect, const QColor& color, QPainter* painter) const;
 

@@ -20,11 +20,6 @@ void UseWholeDevicePixelRatios()
         Qt::HighDpiScaleFactorRoundingPolicy::Floor);
 }
 
-double ScreenPpi(const QScreen* screen)
-{
-    return screen->logicalDotsPerInch() * screen->devicePixelRatio();
-}
-
 double DesignScale(double logicalPpi, double designPpi)
 {
     return logicalPpi / designPpi;

@@ -14,10 +14,6 @@ namespace tavrano {
 // is made.
 void UseWholeDevicePixelRatios();
 
-// The screen's density in device pixels per inch: Qt's logical density times
-// the device pixel ratio that Qt's own high-density scaling applies.
-double ScreenPpi(const QScreen* screen);
-
 // The factor for Qt's logical pixels that makes a length drawn at designPpi
 // come out at its design value times the screen's density over designPpi in
 // device pixels: Qt's logical density over designPpi, since Qt itself
