@@ -7,7 +7,9 @@
 #include "look/desktoplook.h"
 
 #include <QPainter>
+
 #include <QStyleOption>
+#include <algorithm>
 
 namespace tavrano {
 
@@ -89,6 +91,23 @@ void ContrastStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
     DrawBoundary(option->rect, BoundaryColor(option->palette), painter);
     if (option->state & State_HasFocus)
         DrawRing(option->rect, RingColor(option->palette, option->palette.color(inside)), painter);
+}
+
+QRect ContrastStyle::subElementRect(
+    SubElement element, const QStyleOption* option, const QWidget* widget) const
+{
+    QRect rect = QProxyStyle::subElementRect(element, option, widget);
+    if (element != SE_LineEditContents)
+        return rect;
+    // From the outer edge: the boundary, the ring, the clear pixels; then the
+    // edit's own margin, less the pixel a right-aligned text moves left.
+    constexpr int kEditMargin = 2;
+    constexpr int kRightAlignedShift = 1;
+    constexpr int kInset = 1 + kRingWidth + kRingClearance - kEditMargin + kRightAlignedShift;
+    const QRect outer = option->rect;
+    rect.setLeft(std::max(rect.left(), outer.left() + kInset));
+    rect.setRight(std::min(rect.right(), outer.right() - kInset));
+    return rect;
 }
 
 void ContrastStyle::DrawBoundary(const QRect& rect, const QColor& color, QPainter* painter) const

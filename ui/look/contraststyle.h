@@ -21,12 +21,20 @@ public:
     // The style takes over the base style.
     explicit ContrastStyle(QStyle* base);
 
-    // The width of the focus ring: the edit's own margin between its frame
-    // and its text, so that the ring never covers text.
+    // The width of the focus ring, just inside the one-pixel boundary.
     static constexpr int kRingWidth = 2;
+    // Pixels left clear between the ring and an edit's text, focused or not.
+    static constexpr int kRingClearance = 1;
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget = nullptr) const override;
+
+    // An edit lays its text out inside its contents rectangle, 2 pixels in
+    // from each side (QLineEdit's horizontal margin), and a right-aligned text
+    // a pixel further left still; the rectangle keeps that text
+    // kRingClearance pixels clear of the ring.
+    QRect subElementRect(
+        SubElement element, const QStyleOption* option, const QWidget* widget) const override;
 
 private:
     // The colours the style draws with, for a palette and the colour inside
