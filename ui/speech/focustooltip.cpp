@@ -30,11 +30,11 @@ namespace {
         return nullptr;
     }
 
-    // Qt puts a tooltip a cursor's height below the point it is given, and
-    // where that leaves the screen, a fixed 24 pixels above it: whichever
-    // point is given, the tip covers the field's lower edge at some density.
-    // So the tip goes just below the field, or just above it where the
-    // screen ends below.
+    // Qt puts a tooltip a cursor's height below the point it is given, the
+    // pointer's or any other, and where that leaves the screen, a fixed 24
+    // pixels above it: the tip covers the field's lower part at some density,
+    // or the whole field where the pointer rests near its top. So the tip
+    // goes just below the field, or just above it where the screen ends below.
     void ShowBeside(QWidget* widget)
     {
         const QRect field(widget->mapToGlobal(QPoint()), widget->size());
@@ -63,6 +63,14 @@ namespace {
     protected:
         bool eventFilter(QObject* watched, QEvent* event) override
         {
+            if (watched == widget_ && event->type() == QEvent::ToolTip) {
+                // The pointer rests on the widget: Qt's own placement is
+                // replaced, not corrected after it.
+                if (widget_->toolTip().isEmpty())
+                    return false;
+                ShowBeside(widget_);
+                return true;
+            }
             if (watched == widget_ && event->type() == QEvent::FocusIn)
                 // After the focus change is complete: the tooltip closes on
                 // every focus event that reaches the application.
