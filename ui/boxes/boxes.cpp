@@ -52,11 +52,12 @@ namespace {
         return { qMin(room.width() / 2, 600), room.height() / 2 };
     }
 
+    // No screen has the room for this many characters, and measuring a
+    // pasted text of millions would keep the user waiting.
+    constexpr qsizetype kMeasuredLength = 10000;
+
     bool TooTall(const QString& text, QSize room)
     {
-        // No screen has the room for this many characters, and measuring a
-        // pasted text of millions would keep the user waiting.
-        constexpr qsizetype kMeasuredLength = 10000;
         if (text.size() > kMeasuredLength)
             return true;
         const QFontMetrics metrics(QApplication::font("QMessageBox"));
@@ -65,18 +66,34 @@ namespace {
         return needed.height() > room.height();
     }
 
+    // Qt's message box breaks its lines only between words: a word wider
+    // than the room would stretch the box past the screen's edge and be cut.
+    bool HasWordWiderThan(const QString& text, int width)
+    {
+        const QFontMetrics metrics(QApplication::font("QMessageBox"));
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i == text.size() || text[i].isSpace()) {
+                if (i > start && metrics.horizontalAdvance(text.mid(start, i - start)) > width)
+                    return true;
+                start = i + 1;
+            }
+        }
+        return false;
+    }
+
     // Shows a modal box with the buttons left to right and returns the index
     // of the one pressed. The first is the default; Escape and the close box
     // press it too. Qt sizes a message box to its text and wraps an overlong
-    // line anywhere to keep it within the screen's width, but a text pasted
-    // into a field can still make the box far taller than the screen: such a
-    // text goes to a box of its own whose view scrolls.
+    // line between words, but a text pasted into a field can make the box
+    // far taller than the screen, or hold a word wider than it: such a text
+    // goes to a box of its own whose view wraps anywhere and scrolls.
     int ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& title, const QString& text,
         const QStringList& buttons)
     {
         const QString shown = DisplayLines(text);
         const QSize room = LongTextRoom(owner);
-        if (TooTall(shown, room))
+        if (TooTall(shown, room) || HasWordWiderThan(shown, room.width()))
             return LongTextBox(owner, icon, title, shown, room, buttons).exec();
 
         QMessageBox box(owner);

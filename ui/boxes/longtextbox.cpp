@@ -8,6 +8,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tavrano {
 
@@ -42,6 +46,26 @@ namespace {
         return QTextOption::WrapAtWordBoundaryOrAnywhere;
     }
 
+    // The height the text needs in the view at its width, up to the most
+    // given; a text too long to measure at once gets the most.
+    int TextHeight(const QPlainTextEdit* view, const QString& text, QSize most)
+    {
+        constexpr qsizetype kMeasuredLength = 10000;
+        if (text.size() > kMeasuredLength)
+            return most.height();
+        QTextDocument document;
+        document.setDefaultFont(view->font());
+        QTextOption option = document.defaultTextOption();
+        option.setWrapMode(view->wordWrapMode());
+        document.setDefaultTextOption(option);
+        document.setDocumentMargin(view->document()->documentMargin());
+        document.setPlainText(text);
+        document.setTextWidth(most.width());
+        const int needed = static_cast<int>(std::ceil(document.size().height()))
+            + view->contentsMargins().top() + view->contentsMargins().bottom();
+        return std::min(needed, most.height());
+    }
+
 } // namespace
 
 LongTextBox::LongTextBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
@@ -65,7 +89,7 @@ LongTextBox::LongTextBox(QWidget* parent, QMessageBox::Icon icon, const QString&
     view->setPlainText(text);
     view->setFrameShape(QFrame::NoFrame);
     view->viewport()->setAutoFillBackground(false);
-    view->setFixedSize(textSize);
+    view->setFixedSize(textSize.width(), TextHeight(view, text, textSize));
 
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch();

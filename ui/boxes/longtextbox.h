@@ -11,10 +11,11 @@
 namespace tavrano {
 
 // A modal message box for a text too long for QMessageBox, which grows with
-// its text past the screen's edge: the icon, the text as given in a view of
-// the given size that wraps and scrolls, and a row of buttons in the order
-// given. exec() returns the index of the button pressed; the first is the
-// default button, and Escape and the close box press it too.
+// its text past the screen's edge: the icon, the text as given in a view as
+// wide as given and as tall as the text needs, up to the height given, that
+// wraps (between words, or within a word too long for a line) and scrolls,
+// and a row of buttons in the order given. exec() returns the index of the button pressed; the
+// first is the default button, and Escape and the close box press it too.
 class LongTextBox : public QDialog {
     Q_OBJECT
 
