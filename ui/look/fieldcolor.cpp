@@ -20,16 +20,19 @@ namespace {
     constexpr char kBackground[] = "background";
 
     // Under high contrast, a given value and a wrong one keep their cream and
-    // red, and the window's polarity: light on a light window, dark on a dark
-    // one, so that their text reads at 7:1 in the window's own text colour and
-    // the focus ring finds a colour that stands out from the field, its
-    // boundary and the window alike.
+    // red. A given value keeps the window's polarity: light on a light
+    // window, dark on a dark one, so that its text reads at 7:1 in the
+    // window's own text colour. A wrong one takes the other polarity, dark red
+    // on a light window and light red on a dark one, so that it stands out
+    // from a given value and from a right answer by its lightness, at least
+    // 3:1, and reads as wrong in greyscale too; its text takes black or white
+    // at 7:1 (TextColorOn).
     QColor HighContrastBackground(TColor color, Polarity polarity)
     {
         const bool dark = polarity == Polarity::LightOnDark;
         if (color == clCream)
             return dark ? QColor(0x4a, 0x3c, 0x00) : QColor(0xff, 0xf0, 0xb3);
-        return dark ? QColor(0x8b, 0x00, 0x00) : QColor(0xff, 0xb0, 0xb0);
+        return dark ? QColor(0xff, 0xb0, 0xb0) : QColor(0x8b, 0x00, 0x00);
     }
 
 } // namespace
