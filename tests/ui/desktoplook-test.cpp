@@ -106,16 +106,22 @@ void DesktopLookTest::themes()
         QVERIFY(!backgrounds.contains(base));
         backgrounds << base;
     }
-    // The given value stays a cream and the wrong one a red, in the window's
-    // polarity.
+    // The given value stays a cream and the wrong one a red; under high
+    // contrast the cream in the window's polarity, the red in the other.
+    // Either way the wrong one stands apart from a right answer and a given
+    // value by its lightness, as in greyscale.
+    const QColor right = backgrounds[0];
     const QColor cream = backgrounds[1];
     const QColor red = backgrounds[2];
     QVERIFY(cream.red() >= cream.green() && cream.green() > cream.blue());
     QVERIFY(red.red() > red.green() + 60 && red.red() > red.blue() + 60);
     if (high) {
-        for (const QColor& background : { cream, red })
-            QCOMPARE(wcag::Luminance(background) < 0.5, dark);
+        QCOMPARE(wcag::Luminance(cream) < 0.5, dark);
+        QCOMPARE(wcag::Luminance(red) < 0.5, !dark);
     }
+    for (const QColor& other : { right, cream })
+        QVERIFY2(wcag::Contrast(red, other) >= 3.0,
+            qPrintable(red.name() + u" against "_s + other.name()));
 
     const QPalette palette = QApplication::palette();
     QVERIFY(
