@@ -118,28 +118,52 @@ size_t TfMain::FieldOf(const QLineEdit* edit) const
 
 void TfMain::ScaleToScreen()
 {
-    const QScreen* screen = this->screen();
-    const double ratio = screen->devicePixelRatio();
-    const double scale = tavrano::DesignScale(
-        screen->logicalDotsPerInch(), tavrano::DesignNumber(*this, "designTimePpi"));
-
-    QFont windowFont = ui_->centralwidget->font();
-    windowFont.setPixelSize(tavrano::Scaled(tavrano::DesignNumber(*this, "fontHeight"), scale));
-    // The menu bar keeps the desktop's menu font, like a native one.
-    ui_->centralwidget->setFont(windowFont);
-    tavrano::ScaleControls(ui_->centralwidget, scale);
-    const QSize client = tavrano::DesignSize(*this, "clientSize");
-    const int clientWidth = tavrano::Scaled(client.width(), scale);
-    tavrano::FitLabelTexts(ui_->centralwidget, clientWidth);
+    const int clientWidth = ApplyScale();
     tavrano::RefitOnChanges(this, ui_->centralwidget, clientWidth);
+    tavrano::FollowScreenDensity(this, [this] { Rescale(); });
 
-    resize(clientWidth, tavrano::Scaled(client.height(), scale) + ui_->mMenu->sizeHint().height());
     // The place is in screen pixels and is not scaled; on a screen too small
     // for it the window moves only as far as it must.
+    const double ratio = screen()->devicePixelRatio();
     const QPoint place = tavrano::DesignPoint(*this, "designedPlace");
     tavrano::PlaceWindow(this,
         QPoint(static_cast<int>(std::lround(place.x() / ratio)),
             static_cast<int>(std::lround(place.y() / ratio))));
+}
+
+int TfMain::ApplyScale()
+{
+    const QScreen* screen = this->screen();
+    scale_ = tavrano::DesignScale(
+        screen->logicalDotsPerInch(), tavrano::DesignNumber(*this, "designTimePpi"));
+
+    QFont windowFont = ui_->centralwidget->font();
+    windowFont.setPixelSize(tavrano::Scaled(tavrano::DesignNumber(*this, "fontHeight"), scale_));
+    // The menu bar keeps the desktop's menu font, like a native one.
+    ui_->centralwidget->setFont(windowFont);
+    tavrano::ScaleControls(ui_->centralwidget, scale_);
+    const QSize client = tavrano::DesignSize(*this, "clientSize");
+    const int clientWidth = tavrano::Scaled(client.width(), scale_);
+    tavrano::FitLabelTexts(ui_->centralwidget, clientWidth);
+    for (QLineEdit* edit : edits_)
+        tavrano::FitEditText(edit);
+    resize(clientWidth, tavrano::Scaled(client.height(), scale_) + ui_->mMenu->sizeHint().height());
+    return clientWidth;
+}
+
+void TfMain::Rescale()
+{
+    const double scale = tavrano::DesignScale(
+        screen()->logicalDotsPerInch(), tavrano::DesignNumber(*this, "designTimePpi"));
+    if (scale == scale_)
+        return;
+    tavrano::ForgetLabelFit(ui_->centralwidget);
+    tavrano::SetRefitWidth(ui_->centralwidget, ApplyScale());
+    // Where the pupil or the desktop has put it, as far as it still fits.
+    const QRect available = screen()->availableGeometry();
+    const QPoint place = tavrano::PlaceOnScreen(pos(), frameGeometry().size(), available);
+    if (place != pos())
+        move(place);
 }
 
 void TfMain::FollowTheme()

@@ -63,7 +63,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Scales the layout to the screen's density, fits it and places the
+    // window, then follows the density of the screen it is on.
     void ScaleToScreen();
+    // Scales and fits the layout to the screen's density now; returns the
+    // content area's width.
+    int ApplyScale();
+    // Scales anew where the screen's density has changed.
+    void Rescale();
     void LabelFieldsWithTheirUnits();
     size_t FieldOf(const QLineEdit* edit) const;
     void FollowTheme();
@@ -83,5 +90,7 @@ private:
     // reader what the field holds.
     std::array<QLabel*, 11> unitLabels_ {};
     tavrano::FieldDescriptions* markers_ = nullptr;
+    // The factor the layout is scaled by, from the design density.
+    double scale_ = 0;
     tavrano::Exercise controller_;
 };

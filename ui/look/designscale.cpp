@@ -5,14 +5,25 @@
 
 #include "look/designproperty.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 
 namespace tavrano {
+
+namespace {
+
+    // A control's place and size at the first scaling, kept on the control.
+    constexpr char kDesignGeometry[] = "designGeometry";
+
+} // namespace
 
 void UseWholeDevicePixelRatios()
 {
@@ -34,15 +45,91 @@ void ScaleControls(QWidget* contentArea, double scale)
 {
     const auto controls = contentArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* control : controls) {
-        const QRect design = control->geometry();
+        if (!control->property(kDesignGeometry).isValid())
+            control->setProperty(kDesignGeometry, control->geometry());
+        const QRect design = control->property(kDesignGeometry).toRect();
         control->setGeometry(Scaled(design.x(), scale), Scaled(design.y(), scale),
             Scaled(design.width(), scale), Scaled(design.height(), scale));
         if (control->property("fontHeight").isValid()) {
             QFont font = control->font();
             font.setPixelSize(Scaled(DesignNumber(*control, "fontHeight"), scale));
             control->setFont(font);
+        } else if (control->testAttribute(Qt::WA_SetFont)) {
+            // A font narrowed to fit holds the height it had then.
+            control->setFont(QFont());
         }
     }
+}
+
+namespace {
+
+    class DensityWatcher : public QObject {
+    public:
+        DensityWatcher(QWidget* window, std::function<void()> rescale)
+            : QObject(window)
+            , window_(window)
+            , rescale_(std::move(rescale))
+        {
+            window->installEventFilter(this);
+            WatchScreen();
+        }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            // The native window, and with it its screen, exists only from
+            // one of these on.
+            if (watched == window_
+                && (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show))
+                WatchScreen();
+            return false;
+        }
+
+    private:
+        void WatchScreen()
+        {
+            QWindow* handle = window_->windowHandle();
+            if (!handle || handle == watchedWindow_)
+                return;
+            watchedWindow_ = handle;
+            connect(handle, &QWindow::screenChanged, this, [this](QScreen* screen) {
+                WatchDensity(screen);
+                Schedule();
+            });
+            WatchDensity(handle->screen());
+        }
+
+        void WatchDensity(QScreen* screen)
+        {
+            disconnect(densityConnection_);
+            if (screen)
+                densityConnection_ = connect(
+                    screen, &QScreen::logicalDotsPerInchChanged, this, &DensityWatcher::Schedule);
+        }
+
+        void Schedule()
+        {
+            if (pending_)
+                return;
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                pending_ = false;
+                rescale_();
+            });
+        }
+
+        QWidget* window_;
+        std::function<void()> rescale_;
+        QPointer<QWindow> watchedWindow_;
+        QMetaObject::Connection densityConnection_;
+        bool pending_ = false;
+    };
+
+} // namespace
+
+void FollowScreenDensity(QWidget* window, std::function<void()> rescale)
+{
+    new DensityWatcher(window, std::move(rescale));
 }
 
 } // namespace tavrano

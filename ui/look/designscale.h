@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <functional>
+
 class QScreen;
 class QWidget;
 
@@ -25,7 +27,16 @@ int Scaled(int designLength, double scale);
 
 // Scales the position and size of every control lying on a form's content
 // area, and the font height of every control that stores its own in the
-// dynamic property "fontHeight"; the others inherit the content area's font.
+// dynamic property "fontHeight"; the others inherit the content area's font,
+// again where a font of their own was set since. The design values are the
+// ones the controls had at the first call, so that it scales again from them
+// for another scale.
 void ScaleControls(QWidget* contentArea, double scale);
+
+// Calls rescale once the events of the moment are through, whenever the
+// window comes to a screen of another logical density or Qt reports a change
+// of its screen's logical density (on X11, Qt 6.4 reports no change of the
+// desktop's density, Xft.dpi, while the program runs).
+void FollowScreenDensity(QWidget* window, std::function<void()> rescale);
 
 } // namespace tavrano

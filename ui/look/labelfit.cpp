@@ -116,6 +116,13 @@ void FitLabelTexts(QWidget* contentArea, int contentWidth)
     }
 }
 
+void ForgetLabelFit(QWidget* contentArea)
+{
+    const auto labels = contentArea->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (QLabel* label : labels)
+        label->setProperty(kDesignBox, QVariant());
+}
+
 QRect EditTextLine(const QLineEdit* edit)
 {
     QStyleOptionFrame option;

@@ -38,6 +38,11 @@ QFont FittingFont(QFont font, const QString& text, int room);
 // call, so that a label fits a new font as it would have at the start.
 void FitLabelTexts(QWidget* contentArea, int contentWidth);
 
+// Forgets the boxes and fonts the labels had before they were first fitted,
+// for labels that have been placed, sized and given a font anew: the next
+// FitLabelTexts starts from what they have then.
+void ForgetLabelFit(QWidget* contentArea);
+
 // QLineEdit lays its text out between the style's contents rectangle, less
 // the edit's text margins, and a margin of this many pixels on each side
 // (QLineEditPrivate::horizontalMargin, 2 in Qt 6.4 and 6.8).

@@ -17,6 +17,9 @@ namespace tavrano {
 
 namespace {
 
+    // The width given by SetRefitWidth, kept on the content area.
+    constexpr char kRefitWidth[] = "refitWidth";
+
     class LabelRefit : public QObject {
     public:
         LabelRefit(QWidget* window, QWidget* contentArea, int contentWidth)
@@ -80,7 +83,8 @@ namespace {
             pending_ = true;
             QTimer::singleShot(0, this, [this] {
                 pending_ = false;
-                FitLabelTexts(contentArea_, contentWidth_);
+                const QVariant width = contentArea_->property(kRefitWidth);
+                FitLabelTexts(contentArea_, width.isValid() ? width.toInt() : contentWidth_);
                 const auto edits
                     = contentArea_->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
                 for (QLineEdit* edit : edits)
@@ -101,6 +105,11 @@ namespace {
 void RefitOnChanges(QWidget* window, QWidget* contentArea, int contentWidth)
 {
     new LabelRefit(window, contentArea, contentWidth);
+}
+
+void SetRefitWidth(QWidget* contentArea, int contentWidth)
+{
+    contentArea->setProperty(kRefitWidth, contentWidth);
 }
 
 } // namespace tavrano

@@ -14,4 +14,8 @@ namespace tavrano {
 // screen's density. Several changes at once are fitted for once.
 void RefitOnChanges(QWidget* window, QWidget* contentArea, int contentWidth);
 
+// The content area's width for the fits from now on, once the window has
+// been scaled anew.
+void SetRefitWidth(QWidget* contentArea, int contentWidth);
+
 } // namespace tavrano
