@@ -9,7 +9,9 @@
 # scheme of white and yellow on black in a home folder of its own. The test
 # finds the theme's name in REAL_SCREEN_THEME. REAL_SCREEN_SIZE gives the
 # screen's size, and REAL_SCREEN_WM a window manager to start on it, which
-# frames the windows.
+# frames the windows. REAL_SCREEN_PANELS, with a window manager, puts desktop
+# panels on the screen's edges that the work area leaves out, such as
+# "top:32 bottom:48", drawn by the program REAL_SCREEN_PANEL_PROGRAM.
 # usage: realscreen-run.sh scripts/xvfb.sh PPI THEME TEST [ARGUMENT...]
 set -eu
 . "$1"
@@ -17,8 +19,10 @@ ppi=$2
 theme=$3
 shift 3
 wm_pid=
+panel_pids=
 home=
 stop() {
+    for pid in $panel_pids; do kill "$pid" 2>/dev/null || true; done
     [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "$home" ] && rm -rf "$home"
     xvfb_stop
@@ -35,6 +39,19 @@ if [ -n "${REAL_SCREEN_WM:-}" ]; then
         xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break
         sleep 0.05
     done
+    whole=$(xprop -root _NET_WORKAREA)
+    for panel in ${REAL_SCREEN_PANELS:-}; do
+        "$REAL_SCREEN_PANEL_PROGRAM" "${panel%%:*}" "${panel#*:}" &
+        panel_pids="$panel_pids $!"
+    done
+    # The work area leaves the panels out once the window manager has seen them.
+    if [ -n "${REAL_SCREEN_PANELS:-}" ]; then
+        for tries in $(seq 100); do
+            [ "$(xprop -root _NET_WORKAREA)" != "$whole" ] && break
+            sleep 0.05
+        done
+        sleep 0.3
+    fi
 fi
 export QT_QPA_PLATFORMTHEME=gtk3 SCREEN_PPI="$ppi" REAL_SCREEN_THEME="$theme"
 case "$theme" in

@@ -14,8 +14,12 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -100,6 +104,14 @@ private slots:
     void focusRing_data();
     void focusRing();
     void selectionReadable();
+    void wrongStandsApart();
+    void textClearOfRing_data();
+    void textClearOfRing();
+    void pointerToolTipBesideField_data();
+    void pointerToolTipBesideField();
+    void longWordBoxStaysWhole();
+    // Last: it changes the desktop's density.
+    void followsDensityChange();
 
 private:
     QImage Shot() const;
@@ -160,6 +172,9 @@ void RealScreenTest::placeAndSize()
     const QPoint expected(std::min(kDesignedPlace.x(), available.right() + 1 - frame.width()),
         std::min(kDesignedPlace.y(), available.bottom() + 1 - frame.height()));
     QCOMPARE(frame.topLeft(), expected);
+    // Panels, where the run put some, are outside the available area.
+    if (qEnvironmentVariableIsSet("REAL_SCREEN_PANELS"))
+        QVERIFY(available.height() < screen->geometry().height());
 
     QCOMPARE(window_->centralWidget()->size(), QSize(DevicePixels(1083), DevicePixels(365)));
     const auto* radius = window_->findChild<QLineEdit*>(u"edRadius"_s);
@@ -305,6 +320,200 @@ void RealScreenTest::selectionReadable()
     const double contrast = DrawnContrast(shot, selection, &highlight);
     qInfo("selected text on %s: %.2f:1", qPrintable(highlight.name()), contrast);
     QVERIFY(contrast >= TextContrast());
+}
+
+void RealScreenTest::wrongStandsApart()
+{
+    // A wrong answer differs from a given value and from a right answer by
+    // the lightness of its fill, at least 3:1, not by its hue alone: so it
+    // reads in greyscale too.
+    window_->SetFieldText(Field::edRadius, "12.5");
+    window_->SetFieldColor(Field::edRadius, tavrano::clDefault);
+    window_->SetFieldText(Field::edMass, "16");
+    window_->SetFieldColor(Field::edMass, tavrano::clCream);
+    window_->SetFieldText(Field::edEnergy, "81.68");
+    window_->SetFieldColor(Field::edEnergy, tavrano::clRed);
+    window_->findChild<QPushButton*>(u"btExercise"_s)->setFocus(Qt::TabFocusReason);
+    const QImage shot = Shot();
+    auto fill = [&](const char* name) {
+        QColor background;
+        DrawnContrast(shot,
+            Box(window_->findChild<QLineEdit*>(QString::fromLatin1(name))).adjusted(4, 4, -4, -4),
+            &background);
+        return background;
+    };
+    const QColor right = fill("edRadius");
+    const QColor given = fill("edMass");
+    const QColor wrong = fill("edEnergy");
+    const double fromRight = wcag::Contrast(wrong, right);
+    const double fromGiven = wcag::Contrast(wrong, given);
+    qInfo("wrong %s, right %s, given %s: wrong to right %.2f:1, to given %.2f:1",
+        qPrintable(wrong.name()), qPrintable(right.name()), qPrintable(given.name()), fromRight,
+        fromGiven);
+    QVERIFY(fromRight >= 3.0);
+    QVERIFY(fromGiven >= 3.0);
+}
+
+void RealScreenTest::textClearOfRing_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("focused") << true;
+    QTest::newRow("not focused") << false;
+}
+
+void RealScreenTest::textClearOfRing()
+{
+    // A typed answer that fills its field, right-aligned, leaves a pixel
+    // between its ink and the focus ring, whether the ring shows or not:
+    // the ring lies on the two pixels inside the boundary.
+    QFETCH(bool, focused);
+    auto* edit = window_->findChild<QLineEdit*>(u"edAcceleration"_s);
+    auto* button = window_->findChild<QPushButton*>(u"btExercise"_s);
+    auto shoot = [&](const char* text) {
+        window_->SetFieldText(Field::edAcceleration, text);
+        if (focused) {
+            edit->setFocus(Qt::TabFocusReason);
+            edit->deselect();
+            // The cursor at the text's end, on the right.
+            edit->setCursorPosition(edit->text().size());
+        } else {
+            button->setFocus(Qt::TabFocusReason);
+        }
+        return Shot().copy(Box(edit));
+    };
+    const QImage empty = shoot("");
+    const QImage typed = shoot("-1234.56");
+    int first = typed.width();
+    int last = -1;
+    for (int x = 0; x < typed.width(); ++x) {
+        for (int y = 0; y < typed.height(); ++y) {
+            if (empty.pixel(x, y) != typed.pixel(x, y)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    // The boundary, the ring, then the one clear pixel.
+    const int ringEnd = 1 + 2;
+    qInfo("ink from %d to %d in a field %d wide: %d and %d pixels clear of the ring", first, last,
+        typed.width(), first - ringEnd, typed.width() - 1 - ringEnd - last);
+    QVERIFY2(first >= ringEnd + 1, qPrintable(QString::number(first)));
+    // The cursor, when focused, stands at the right end.
+    if (!focused)
+        QVERIFY2(last <= typed.width() - 1 - ringEnd - 1, qPrintable(QString::number(last)));
+}
+
+void RealScreenTest::pointerToolTipBesideField_data()
+{
+    QTest::addColumn<double>("height");
+    QTest::newRow("near the top") << 0.1;
+    QTest::newRow("in the middle") << 0.5;
+    QTest::newRow("near the bottom") << 0.9;
+}
+
+void RealScreenTest::pointerToolTipBesideField()
+{
+    // The pointer resting anywhere on a red field opens its worked line just
+    // beside the field, never over it.
+    QFETCH(double, height);
+    AnswerWrongly();
+    auto* edit = window_->findChild<QLineEdit*>(u"edEnergy"_s);
+    QVERIFY(!edit->toolTip().isEmpty());
+    window_->findChild<QPushButton*>(u"btExercise"_s)->setFocus(Qt::TabFocusReason);
+    QToolTip::hideText();
+    QTest::qWait(100);
+    const QPoint at(edit->width() / 2, static_cast<int>(edit->height() * height));
+    QTest::mouseMove(edit, at - QPoint(3, 0));
+    QTest::mouseMove(edit, at);
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible() && QToolTip::text() == edit->toolTip(), 5000);
+    QWidget* tip = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->inherits("QTipLabel"))
+            tip = window;
+    }
+    QVERIFY(tip);
+    QTest::qWait(100);
+    const QRect tipBox = tip->frameGeometry();
+    const QRect field(edit->mapToGlobal(QPoint()), edit->size());
+    qInfo("tip %d,%d %dx%d, field %d,%d %dx%d", tipBox.x(), tipBox.y(), tipBox.width(),
+        tipBox.height(), field.x(), field.y(), field.width(), field.height());
+    QVERIFY(!tipBox.intersects(field));
+    QVERIFY(window_->screen()->availableGeometry().contains(tipBox));
+    QToolTip::hideText();
+}
+
+void RealScreenTest::longWordBoxStaysWhole()
+{
+    // A word far wider than any box, typed as an answer: the error box lies
+    // wholly on the available area, and its text wraps within the word, so
+    // that none of it runs past the box's edge.
+    auto* button = window_->findChild<QPushButton*>(u"btExercise"_s);
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto* radius = window_->findChild<QLineEdit*>(u"edRadius"_s);
+    const QString word = QString(150, u'x') + QString(150, u'y');
+    radius->setText(word);
+
+    QRect frame;
+    QRect available;
+    bool wraps = false;
+    bool whole = false;
+    bool buttonsInside = true;
+    bool seen = false;
+    QTimer watch;
+    watch.setInterval(100);
+    int ticks = 0;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !box->isVisible() || ++ticks < 5)
+            return;
+        watch.stop();
+        seen = true;
+        frame = box->frameGeometry();
+        available = box->screen()->availableGeometry();
+        if (auto* view = box->findChild<QPlainTextEdit*>()) {
+            wraps = view->horizontalScrollBar()->maximum() == 0
+                && view->wordWrapMode() != QTextOption::NoWrap;
+            whole = view->toPlainText().contains(word);
+        }
+        for (QPushButton* each : box->findChildren<QPushButton*>())
+            buttonsInside = buttonsInside
+                && box->rect().contains(QRect(each->mapTo(box, QPoint()), each->size()));
+        qInfo("box %d,%d %dx%d on %d,%d %dx%d", frame.x(), frame.y(), frame.width(), frame.height(),
+            available.x(), available.y(), available.width(), available.height());
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    watch.start();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(seen);
+    QVERIFY(available.contains(frame));
+    QVERIFY2(wraps, "the text runs past the view's edge");
+    QVERIFY(whole);
+    QVERIFY(buttonsInside);
+}
+
+void RealScreenTest::followsDensityChange()
+{
+    // The desktop's text size (GNOME's text scaling, KDE's font density)
+    // changes Xft.dpi while the program runs; where Qt reports it, the window
+    // scales anew to it.
+    const int from = tavrano::test::DensityUnderTest();
+    const int to = from == 144 ? 96 : 144;
+    auto setDensity = [](int ppi) {
+        QProcess::execute(u"xprop"_s,
+            { u"-root"_s, u"-f"_s, u"RESOURCE_MANAGER"_s, u"8s"_s, u"-set"_s, u"RESOURCE_MANAGER"_s,
+                u"Xft.dpi:\t%1\n"_s.arg(ppi) });
+    };
+    setDensity(to);
+    QScreen* screen = window_->screen();
+    const bool reported
+        = QTest::qWaitFor([&] { return qRound(screen->logicalDotsPerInch()) == to; }, 3000);
+    QTest::qWait(200);
+    const QRect radius = window_->findChild<QLineEdit*>(u"edRadius"_s)->geometry();
+    setDensity(from);
+    if (!reported)
+        QSKIP("this Qt reports no change of Xft.dpi while it runs");
+    auto scaled = [to](int design) { return static_cast<int>(std::lround(design * to / 120.0)); };
+    QCOMPARE(radius, QRect(scaled(144), scaled(88), scaled(75), scaled(31)));
 }
 
 int main(int argc, char* argv[])
