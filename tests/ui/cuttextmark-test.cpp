@@ -4,6 +4,7 @@
 #include "activewindow.h"
 #include "screendensity.h"
 
+#include <QDialog>
 #include <QFontMetricsF>
 #include <QtTest>
 
@@ -52,6 +53,8 @@ class CutTextMarkTest : public QObject {
 private slots:
     void mark_data();
     void mark();
+    void markAtEveryCursor_data();
+    void markAtEveryCursor();
 };
 
 void CutTextMarkTest::mark_data()
@@ -102,6 +105,67 @@ void CutTextMarkTest::mark()
     for (int x : DifferingColumns(focused, plain))
         QVERIFY2(x < inside.width() / 2, qPrintable(QString::number(x)));
     QCOMPARE(QString::fromStdString(window->GetFieldText(Field::edRadius)), text);
+}
+
+void CutTextMarkTest::markAtEveryCursor_data()
+{
+    QTest::addColumn<QString>("cursor");
+    QTest::addColumn<bool>("boxOpen");
+    for (const char* cursor : { "start", "middle", "end" }) {
+        QTest::addRow("%s, focus elsewhere", cursor) << QString::fromLatin1(cursor) << false;
+        QTest::addRow("%s, a box open", cursor) << QString::fromLatin1(cursor) << true;
+    }
+}
+
+void CutTextMarkTest::markAtEveryCursor()
+{
+    // Wherever the cursor rests in a cut text, the edit without the focus
+    // marks each end that is cut, and draws the rest as Qt draws it: when the
+    // focus went to another control, and when a box has it while the field
+    // keeps the window's focus.
+    QFETCH(QString, cursor);
+    QFETCH(bool, boxOpen);
+    auto window = OpenActiveWindow(kSeed);
+    const QString text = u"123456789012345678901234567890"_s;
+    window->SetFieldText(Field::edRadius, text.toStdString());
+    QLineEdit* edit = EditOf(*window, "edRadius");
+    const int position = cursor == u"start"_s ? 0
+        : cursor == u"end"_s                  ? int(text.size())
+                                              : int(text.size()) / 2;
+    edit->setCursorPosition(position);
+    // A box takes the focus onto its button.
+    QDialog box(window.get());
+    QPushButton ok(u"OK"_s, &box);
+    if (boxOpen) {
+        edit->setFocus();
+        edit->deselect();
+        edit->setCursorPosition(position);
+        box.show();
+        QVERIFY(ActivateWindow(box));
+        ok.setFocus();
+        QCOMPARE(window->focusWidget(), edit);
+    } else {
+        Button(*window)->setFocus();
+    }
+    QTRY_VERIFY(!edit->hasFocus());
+
+    const QList<int> marked = DifferingColumns(edit->grab().toImage(), PlainTwin(edit));
+    QVERIFY2(!marked.isEmpty(), "no mark");
+    const int room = qCeil(QFontMetricsF(edit->font()).horizontalAdvance(u"\u2026"_s)) + 8;
+    int atStart = 0;
+    int atEnd = 0;
+    for (int x : marked) {
+        QVERIFY2(x < room || x >= edit->width() - room, qPrintable(QString::number(x)));
+        (x < room ? atStart : atEnd) += 1;
+    }
+    // The start shows at the start, the end at the end; in the middle the
+    // cursor's side is cut, or both.
+    if (cursor == u"start"_s)
+        QVERIFY(atStart == 0 && atEnd > 0);
+    if (cursor == u"end"_s)
+        QVERIFY(atStart > 0 && atEnd == 0);
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(edit->cursorPosition(), position);
 }
 
 TAVRANO_DENSITY_TEST_MAIN(CutTextMarkTest)

@@ -54,9 +54,12 @@ void ScaleControls(QWidget* contentArea, double scale)
             QFont font = control->font();
             font.setPixelSize(Scaled(DesignNumber(*control, "fontHeight"), scale));
             control->setFont(font);
-        } else if (control->testAttribute(Qt::WA_SetFont)) {
-            // A font narrowed to fit holds the height it had then.
-            control->setFont(QFont());
+        } else if (control->font().pixelSize() != contentArea->font().pixelSize()) {
+            // A font narrowed to fit, or one Qt did not pass on anew, holds
+            // the height it had then.
+            QFont font = control->font();
+            font.setPixelSize(contentArea->font().pixelSize());
+            control->setFont(font);
         }
     }
 }
