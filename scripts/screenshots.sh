@@ -9,7 +9,8 @@
 # answer has been marked; and with the keyboard back in a marked field, its
 # text selected and its worked solution open. Last, the window on a laptop's
 # 1366 by 768 screen at 144 pixels per inch, where it does not fit at its
-# designed place.
+# designed place. Where the tests are built, last, pictures that their real-X
+# test keeps (see the end).
 #   scripts/screenshots.sh [PROGRAM] [OUTPUT_DIR]
 # Needs Xvfb (xvfb), xprop and xwininfo (x11-utils), xdotool and import
 # (imagemagick), Qt's GTK theme (qt6-gtk-platformtheme) and Adwaita's dark
@@ -129,3 +130,26 @@ xvfb_set_dpi 144
 open_window light
 shoot "small-screen-144-light.png"
 close_window
+
+# What only the test's own window shows, where the tests are built: a right
+# answer, a given value and a wrong answer side by side in each theme, with a
+# greyscale copy of each; a red field's worked line opened by the pointer at
+# 192 pixels per inch; and the error box of one long word on a 1024 by 600
+# screen.
+realscreen=$(dirname "$program")/../tests/ui/realscreen-test
+if [ -x "$realscreen" ]; then
+    run="$(dirname "$0")/../tests/ui/realscreen-run.sh"
+    xvfb="$(dirname "$0")/xvfb.sh"
+    shots=$(cd "$out" && pwd)
+    for theme in light dark highcontrast inverse kdehighcontrast; do
+        REAL_SCREEN_SHOTS=$shots "$run" "$xvfb" 120 "$theme" "$realscreen" wrongStandsApart >/dev/null
+    done
+    REAL_SCREEN_SHOTS=$shots REAL_SCREEN_SIZE=2400x1400x24 \
+        "$run" "$xvfb" 192 light "$realscreen" pointerToolTipBesideField >/dev/null
+    REAL_SCREEN_SHOTS=$shots REAL_SCREEN_SIZE=1024x600x24 REAL_SCREEN_WM=$(command -v openbox || true) \
+        "$run" "$xvfb" 96 light "$realscreen" longWordBoxStaysWhole >/dev/null
+    for shot in "$shots"/fields-*.png; do
+        convert "$shot" -colorspace Gray "${shot%.png}-grey.png"
+    done
+    ls "$shots"/fields-*.png "$shots"/hovered-*.png "$shots"/longword-*.png
+fi

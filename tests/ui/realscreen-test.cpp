@@ -90,6 +90,23 @@ QList<Side> SidesOf(const QRect& box)
         { "right", QPoint(box.right(), middle.y()), QPoint(-1, 0) } };
 }
 
+// Keeps a picture for a person to look at, in the folder REAL_SCREEN_SHOTS
+// names, if any, under the density and the theme: NAME-PPI-THEME.png.
+void Keep(const QImage& shot, const char* name)
+{
+    const QString folder = qEnvironmentVariable("REAL_SCREEN_SHOTS");
+    if (folder.isEmpty())
+        return;
+    shot.save(u"%1/%2-%3-%4.png"_s.arg(folder, QString::fromLatin1(name),
+        qEnvironmentVariable("SCREEN_PPI"), qEnvironmentVariable("REAL_SCREEN_THEME")));
+}
+
+// The whole screen, with every window on it.
+QImage ScreenShot(QScreen* screen)
+{
+    return screen->grabWindow(0).toImage();
+}
+
 } // namespace
 
 class RealScreenTest : public QObject {
@@ -335,6 +352,7 @@ void RealScreenTest::wrongStandsApart()
     window_->SetFieldColor(Field::edEnergy, tavrano::clRed);
     window_->findChild<QPushButton*>(u"btExercise"_s)->setFocus(Qt::TabFocusReason);
     const QImage shot = Shot();
+    Keep(shot, "fields");
     auto fill = [&](const char* name) {
         QColor background;
         DrawnContrast(shot,
@@ -433,6 +451,8 @@ void RealScreenTest::pointerToolTipBesideField()
     }
     QVERIFY(tip);
     QTest::qWait(100);
+    if (height == 0.5)
+        Keep(ScreenShot(window_->screen()), "hovered");
     const QRect tipBox = tip->frameGeometry();
     const QRect field(edit->mapToGlobal(QPoint()), edit->size());
     qInfo("tip %d,%d %dx%d, field %d,%d %dx%d", tipBox.x(), tipBox.y(), tipBox.width(),
@@ -478,6 +498,7 @@ void RealScreenTest::longWordBoxStaysWhole()
         for (QPushButton* each : box->findChildren<QPushButton*>())
             buttonsInside = buttonsInside
                 && box->rect().contains(QRect(each->mapTo(box, QPoint()), each->size()));
+        Keep(ScreenShot(box->screen()), "longword");
         qInfo("box %d,%d %dx%d on %d,%d %dx%d", frame.x(), frame.y(), frame.width(), frame.height(),
             available.x(), available.y(), available.width(), available.height());
         QTest::keyClick(box, Qt::Key_Return);
