@@ -50,7 +50,7 @@ trixie) release="Debian 13" ;;
 *) echo "--suite takes bookworm or trixie, not '$suite'" >&2; exit 2 ;;
 esac
 case "$arch" in *[!a-z0-9]* | '') echo "--arch takes a Debian architecture, not '$arch'" >&2; exit 2 ;; esac
-name="$release $arch"
+label="$release $arch"
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "fresh-debian.sh needs root for debootstrap, mount and chroot: sudo $0" >&2
@@ -181,14 +181,14 @@ started=$SECONDS
 mkdir -p "$root"
 if ! $fresh && [ -f "$cache" ] && [ -f "$cache.sha256" ] &&
     (cd "$cache_dir" && sha256sum --quiet --check "$(basename "$cache").sha256"); then
-    echo "=== $name base from $cache (SHA-256 checked)"
+    echo "=== $label base from $cache (SHA-256 checked)"
     tar -C "$root" -xf "$cache"
 else
     echo "=== debootstrap --arch=$arch --variant=minbase $suite from $mirror"
     debootstrap --arch="$arch" --variant=minbase --include=git,make,ca-certificates "$suite" "$root" "$mirror" \
         >"$work/debootstrap.log" 2>&1 || {
         tail -n 5 "$work/debootstrap.log" >&2
-        echo "debootstrap of $name from $mirror failed" >&2
+        echo "debootstrap of $label from $mirror failed" >&2
         exit 1
     }
     mkdir -p "$cache_dir"
@@ -199,7 +199,7 @@ else
 fi
 grep -qx "VERSION_CODENAME=$suite" "$root/etc/os-release" &&
     [ "$(chroot "$root" dpkg --print-architecture)" = "$arch" ] || {
-    echo "the base in $root is no $name" >&2
+    echo "the base in $root is no $label" >&2
     exit 1
 }
 echo "=== base ready after $(elapsed "$started")"
@@ -241,13 +241,13 @@ in_root() {
 failed=0
 for target in "${targets[@]}"; do
     step=$SECONDS
-    echo "=== make $target on $name"
+    echo "=== make $target on $label"
     if in_root "make $target"; then
-        echo "=== make $target on $name passed in $(elapsed "$step")"
+        echo "=== make $target on $label passed in $(elapsed "$step")"
     else
-        echo "=== make $target on $name FAILED after $(elapsed "$step")"
+        echo "=== make $target on $label FAILED after $(elapsed "$step")"
         failed=1
     fi
 done
-echo "=== $name run of $commit took $(elapsed "$started")"
+echo "=== $label run of $commit took $(elapsed "$started")"
 exit "$failed"
