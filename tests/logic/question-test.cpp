@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "doubleprecision.h"
 #include "numbertext.h"
 #include "question.h"
 #include "questiondraws.h"
@@ -249,13 +250,17 @@ namespace {
     {
         return x == std::trunc(x);
     }
-    bool TwoDecimals(double x)
-    {
-        return x == std::nearbyint(100 * x) / 100;
-    }
+    // In doubles, as the generator computes: on x87 arithmetic the wider
+    // registers would make 0.2 no two-decimal value.
     double Round2(double x)
     {
-        return std::nearbyint(100 * x) / 100;
+        const DoublePrecision precision;
+        const double rounded = std::nearbyint(100 * x) / 100;
+        return rounded;
+    }
+    bool TwoDecimals(double x)
+    {
+        return x == Round2(x);
     }
 
     struct Range {
