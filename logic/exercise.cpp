@@ -11,6 +11,7 @@
 #include "parseinteger.h"
 #include "parsenumber.h"
 #include "quantity.h"
+#include "translation.h"
 #include "workedsolution.h"
 
 #include <algorithm>
@@ -47,6 +48,20 @@ namespace {
         Field::edForceC,
         Field::edEnergy,
     };
+
+    // The main button's captions, which are the exercise's state, in the
+    // pupil's language.
+    //: The main button's caption before the first question.
+    constexpr const char* kStart = TAVRANO_TRANSLATE_NOOP("Exercise", "Start");
+    //: The main button's caption while a question waits for its answers.
+    constexpr const char* kAnswer = TAVRANO_TRANSLATE_NOOP("Exercise", "Answer");
+    //: The main button's caption between two questions.
+    constexpr const char* kQuestion = TAVRANO_TRANSLATE_NOOP("Exercise", "Question");
+
+    std::string Caption(const char* english)
+    {
+        return Translate("Exercise", english);
+    }
 
     constexpr int32_t kDefaultQuestions = 10;
     constexpr int32_t kMinimumQuestions = 5;
@@ -100,7 +115,7 @@ void Exercise::mExerciseNewClick()
     ClearFields(view_, kQuantityFields);
     RemoveSolutions(view_);
     view_.SetFieldText(Field::edEval, "");
-    view_.SetButtonCaption("Start");
+    view_.SetButtonCaption(Caption(kStart));
     view_.SetButtonEnabled(true);
     view_.Announce(NewExerciseAnnouncement(iQuestions_));
 }
@@ -108,7 +123,7 @@ void Exercise::mExerciseNewClick()
 void Exercise::btExerciseClick()
 {
     std::string caption = view_.GetButtonCaption();
-    if (caption == "Start" || caption == "Question")
+    if (caption == Caption(kStart) || caption == Caption(kQuestion))
         PresentQuestion();
     else
         EvaluateAnswers();
@@ -116,8 +131,9 @@ void Exercise::btExerciseClick()
 
 void Exercise::mOptionsQuestionsClick()
 {
-    std::optional<std::string> text
-        = view_.AskText("Tavrano", "Number of questions", IntegerText(iQuestions_));
+    std::optional<std::string> text = view_.AskText("Tavrano",
+        Translate("Exercise", "Number of questions", "the dialog's prompt"),
+        IntegerText(iQuestions_));
     // Cancel keeps the option as it is, and so does an empty entry.
     if (!text || text->empty()) {
         view_.Announce(QuestionCountAnnouncement(iQuestionsNext_, QuestionCountChoice::Kept));
@@ -132,9 +148,11 @@ void Exercise::mOptionsQuestionsClick()
 
 void Exercise::mHelpAboutClick()
 {
-    view_.ShowInformation("About \"Tavrano\"",
-        "Physics:\r\nTavrano exercise generator.\r\n\r\n"
-        "Version 1.0, by the Tavrano developers, 2026");
+    view_.ShowInformation(Translate("Exercise", "About \"Tavrano\""),
+        //: The About box's text, in its lines; an empty line ends a paragraph.
+        Translate("Exercise",
+            "Physics:\r\nTavrano exercise generator.\r\n\r\n"
+            "Version 1.0, by the Tavrano developers, 2026"));
 }
 
 void Exercise::PresentQuestion()
@@ -170,7 +188,7 @@ void Exercise::PresentQuestion()
     view_.SetFieldColor(Field::edMass, clCream);
     ClearFields(view_, kDynamicsFields);
     view_.SetFieldText(Field::edEval, "");
-    view_.SetButtonCaption("Answer");
+    view_.SetButtonCaption(Caption(kAnswer));
     const std::string announcement = QuestionAnnouncement(iQuestion_, iQuestions_, question_);
     // After the focus has moved: a screen reader stops an announcement to
     // speak a new focus.
@@ -215,13 +233,18 @@ void Exercise::EvaluateAnswers()
                 field, WorkedSolution(question_, field), SpokenWorkedSolution(question_, field));
     }
 
-    std::string evaluation = "Question " + IntegerText(iQuestion_) + "/" + IntegerText(iQuestions_)
-        + ": " + (right ? "All answers are correct." : "One or more of your answers are false!");
+    const std::string number = IntegerText(iQuestion_);
+    const std::string of = IntegerText(iQuestions_);
+    //: The evaluation line: the question's number, of all, and the verdict.
+    const std::string evaluation = right
+        ? Arg(Translate("Exercise", "Question %1/%2: All answers are correct."), { number, of })
+        : Arg(Translate("Exercise", "Question %1/%2: One or more of your answers are false!"),
+            { number, of });
     view_.SetFieldText(Field::edEval, evaluation);
     if (right)
         ++iCorrect_;
     if (!last) {
-        view_.SetButtonCaption("Question");
+        view_.SetButtonCaption(Caption(kQuestion));
         // After the caption: a screen reader reads a changed focused button
         // again, and stops what it was saying to do so.
         view_.Announce(verdict);
@@ -232,10 +255,14 @@ void Exercise::EvaluateAnswers()
         const DoublePrecision precision;
         return static_cast<double>(int64_t { iCorrect_ } * 100) / static_cast<double>(iQuestions_);
     }();
+    //: The summary box. %n the questions of the exercise, %1 those answered fully right, %2 the
+    //: score in per cent; "%." ends it after the score, "70%."
     view_.ShowInformation("Tavrano",
-        "Exercise done. From " + IntegerText(iQuestions_) + " questions, you answered "
-            + IntegerText(iCorrect_)
-            + " correctly. Your score for this exercise: " + RFormat(score, 2) + "%.");
+        Arg(Translate("Exercise",
+                "Exercise done. From %n questions, you answered %1 correctly. Your score for this "
+                "exercise: %2%.",
+                nullptr, iQuestions_),
+            { IntegerText(iCorrect_), RFormat(score, 2) }));
     view_.SetButtonEnabled(false);
     view_.Announce(ExerciseDoneAnnouncement());
 }

@@ -3,6 +3,8 @@
 
 #include "failurereport.h"
 
+#include "translation.h"
+
 namespace tavrano {
 
 std::string FailureReportText(std::string_view message)
@@ -10,8 +12,11 @@ std::string FailureReportText(std::string_view message)
     std::string text(message);
     if (!text.empty() && text.back() != '.')
         text += '.';
-    text += "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the "
-            "program.";
+    //: The error box's text after the failure's message, in its lines. OK and Abort are the box's
+    //: buttons.
+    text += Translate("Failure",
+        "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the "
+        "program.");
     return text;
 }
 

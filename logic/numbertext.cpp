@@ -6,6 +6,7 @@
 #include "doubleprecision.h"
 #include "failure.h"
 #include "numberformat.h"
+#include "translation.h"
 
 #include <charconv>
 #include <cmath>
@@ -15,8 +16,11 @@ namespace tavrano {
 
 namespace {
 
-    const char* const kInvalidOperation = "Invalid floating point operation";
-    const char* const kOverflow = "Floating point overflow";
+    //: The error box's message when a typed value cannot be rounded, such as "Inf".
+    const char* const kInvalidOperation
+        = TAVRANO_TRANSLATE_NOOP("Failure", "Invalid floating point operation");
+    //: The error box's message when a typed value is too large to be rounded.
+    const char* const kOverflow = TAVRANO_TRANSLATE_NOOP("Failure", "Floating point overflow");
 
     // The significant digits of a magnitude, most significant first, and the
     // decimal exponent of the first one.
@@ -91,19 +95,19 @@ std::string RFormat(double value, int32_t decimals)
 {
     const DoublePrecision precision;
     if (std::isnan(value))
-        throw Failure(kInvalidOperation);
+        throw Failure(Translate("Failure", kInvalidOperation));
     if (value == 0)
         return "0";
     if (decimals < 0)
         return {};
     const double scale = RPower(10.0, decimals);
     if (std::isinf(scale))
-        throw Failure(kOverflow);
+        throw Failure(Translate("Failure", kOverflow));
     const double product = scale * value;
     if (std::isinf(product) && !std::isinf(value))
-        throw Failure(kOverflow);
+        throw Failure(Translate("Failure", kOverflow));
     if (!(product >= -0x1p63 && product < 0x1p63))
-        throw Failure(kInvalidOperation);
+        throw Failure(Translate("Failure", kInvalidOperation));
     // Halves to even in the default rounding mode, which the program never changes.
     const auto rounded = static_cast<int64_t>(std::nearbyint(product));
     const double shortened = static_cast<double>(rounded) / scale;

@@ -4,6 +4,7 @@
 #include "parseinteger.h"
 
 #include "failure.h"
+#include "translation.h"
 
 #include <algorithm>
 #include <charconv>
@@ -63,7 +64,9 @@ int32_t ParseInteger(std::string_view text)
 {
     const std::optional<int32_t> value = text.size() > 255 ? std::nullopt : ReadInteger(text);
     if (!value)
-        throw Failure('"' + std::string(text) + "\" is an invalid integer");
+        //: The error box's message for a number of questions that is not a whole number; %1 the
+        //: text as typed.
+        throw Failure(Arg(Translate("Failure", "\"%1\" is an invalid integer"), { text }));
     return *value;
 }
 

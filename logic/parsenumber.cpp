@@ -6,6 +6,7 @@
 #include "doubleprecision.h"
 #include "failure.h"
 #include "numberformat.h"
+#include "translation.h"
 
 #include <algorithm>
 #include <charconv>
@@ -163,7 +164,10 @@ double ParseNumber(std::string_view text)
 {
     const NumberFormat format = CurrentNumberFormat();
     const auto invalid
-        = [text] { return Failure('"' + std::string(text) + "\" is an invalid float"); };
+        //: The error box's message for a typed answer that is not a number; %1 the text as typed.
+        = [text] {
+              return Failure(Arg(Translate("Failure", "\"%1\" is an invalid float"), { text }));
+          };
     if (format.thousandsSeparator != format.decimalSeparator
         && text.find(format.thousandsSeparator) != std::string_view::npos)
         throw invalid();

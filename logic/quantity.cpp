@@ -25,28 +25,38 @@ Field GivenRotationField(const TQuestion& question)
     return kBySelector.at(static_cast<size_t>(question.iRotationGiven));
 }
 
+std::string InLanguage(std::string_view tableText)
+{
+    // The table's texts are literals, which end in a NUL.
+    return Translate("Quantity", tableText.data());
+}
+
 std::string SpokenFieldName(Field field)
 {
     const Quantity* quantity = QuantityOf(field);
     if (!quantity)
-        return "Evaluation";
-    return std::string(quantity->label) + ", in " + std::string(quantity->spoken.unit);
+        return Translate("Quantity", "Evaluation");
+    return Arg(
+        Translate("Quantity", "%1, in %2", "a field's name: its label, then its unit as spoken"),
+        { InLanguage(quantity->label), InLanguage(quantity->spoken.unit) });
 }
 
 std::string SpokenUnit(Field field)
 {
     const Quantity* quantity = QuantityOf(field);
-    return quantity ? std::string(quantity->spoken.unit) : "";
+    return quantity ? InLanguage(quantity->spoken.unit) : "";
 }
 
 std::string SpokenValue(Field field, std::string_view numberText)
 {
     const Quantity* quantity = QuantityOf(field);
     std::string spoken = SpokenNumber(numberText);
-    if (quantity)
-        spoken.append(" ").append(
-            numberText == "1" ? quantity->spoken.unitOfOne : quantity->spoken.unit);
-    return spoken;
+    if (!quantity)
+        return spoken;
+    const std::string unit
+        = InLanguage(numberText == "1" ? quantity->spoken.unitOfOne : quantity->spoken.unit);
+    //: A number and its unit, as spoken: "12 metres".
+    return Arg(Translate("Quantity", "%1 %2", "a number and its unit"), { spoken, unit });
 }
 
 } // namespace tavrano

@@ -5,6 +5,7 @@
 
 #include "exerciseview.h"
 #include "question.h"
+#include "translation.h"
 
 #include <array>
 #include <cstddef>
@@ -35,30 +36,59 @@ struct Quantity {
     SpokenForm spoken;
 };
 
-// Every quantity, in the order of Field.
+// Every quantity, in the order of Field. The names and the spoken units are
+// translated where they are used, in the context "Quantity".
 inline constexpr std::array<Quantity, 10> kQuantities { {
-    { Field::edRadius, &TQuestion::rRadius, "Radius", "radius", { "r", "m" },
-        { "r", "metres", "metre" } },
-    { Field::edCircumference, &TQuestion::rCircumference, "Circumference", "circumference",
-        { "C", "m" }, { "C", "metres", "metre" } },
-    { Field::edVelocityA, &TQuestion::rVelocityA, "Angular velocity", "angular velocity",
-        { "ω", "rad/s" }, { "omega", "radians per second", "radian per second" } },
-    { Field::edVelocityT, &TQuestion::rVelocityT, "Tangential velocity", "tangential velocity",
-        { "v", "m/s" }, { "v", "metres per second", "metre per second" } },
-    { Field::edPeriod, &TQuestion::rPeriod, "Period", "period", { "T", "s" },
-        { "T", "seconds", "second" } },
-    { Field::edFrequency, &TQuestion::rFrequency, "Frequency", "frequency", { "f", "Hz" },
-        { "f", "hertz", "hertz" } },
-    { Field::edMass, &TQuestion::rMass, "Mass", "mass", { "m", "kg" },
-        { "m", "kilograms", "kilogram" } },
+    { Field::edRadius, &TQuestion::rRadius, TAVRANO_TRANSLATE_NOOP("Quantity", "Radius"),
+        TAVRANO_TRANSLATE_NOOP("Quantity", "radius"), { "r", "m" },
+        { "r", TAVRANO_TRANSLATE_NOOP("Quantity", "metres"),
+            TAVRANO_TRANSLATE_NOOP("Quantity", "metre") } },
+    { Field::edCircumference, &TQuestion::rCircumference,
+        TAVRANO_TRANSLATE_NOOP("Quantity", "Circumference"),
+        TAVRANO_TRANSLATE_NOOP("Quantity", "circumference"), { "C", "m" },
+        { "C", TAVRANO_TRANSLATE_NOOP("Quantity", "metres"),
+            TAVRANO_TRANSLATE_NOOP("Quantity", "metre") } },
+    { Field::edVelocityA, &TQuestion::rVelocityA,
+        TAVRANO_TRANSLATE_NOOP("Quantity", "Angular velocity"),
+        TAVRANO_TRANSLATE_NOOP("Quantity", "angular velocity"), { "ω", "rad/s" },
+        { //: The symbol of angular velocity, as spoken.
+            TAVRANO_TRANSLATE_NOOP("Quantity", "omega"),
+            TAVRANO_TRANSLATE_NOOP("Quantity", "radians per second"),
+            TAVRANO_TRANSLATE_NOOP("Quantity", "radian per second") } },
+    { Field::edVelocityT, &TQuestion::rVelocityT,
+        TAVRANO_TRANSLATE_NOOP("Quantity", "Tangential velocity"),
+        TAVRANO_TRANSLATE_NOOP("Quantity", "tangential velocity"), { "v", "m/s" },
+        { "v", TAVRANO_TRANSLATE_NOOP("Quantity", "metres per second"),
+            TAVRANO_TRANSLATE_NOOP("Quantity", "metre per second") } },
+    { Field::edPeriod, &TQuestion::rPeriod, TAVRANO_TRANSLATE_NOOP("Quantity", "Period"),
+        TAVRANO_TRANSLATE_NOOP("Quantity", "period"), { "T", "s" },
+        { "T", TAVRANO_TRANSLATE_NOOP("Quantity", "seconds"),
+            TAVRANO_TRANSLATE_NOOP("Quantity", "second") } },
+    { Field::edFrequency, &TQuestion::rFrequency, TAVRANO_TRANSLATE_NOOP("Quantity", "Frequency"),
+        TAVRANO_TRANSLATE_NOOP("Quantity", "frequency"), { "f", "Hz" },
+        { "f", TAVRANO_TRANSLATE_NOOP("Quantity", "hertz"),
+            TAVRANO_TRANSLATE_NOOP("Quantity", "hertz") } },
+    { Field::edMass, &TQuestion::rMass, TAVRANO_TRANSLATE_NOOP("Quantity", "Mass"),
+        TAVRANO_TRANSLATE_NOOP("Quantity", "mass"), { "m", "kg" },
+        { "m", TAVRANO_TRANSLATE_NOOP("Quantity", "kilograms"),
+            TAVRANO_TRANSLATE_NOOP("Quantity", "kilogram") } },
     // A synthesizer reads a lone "a" as the article; "eigh" is the letter's
     // name as screen readers' mathematical speech writes it.
-    { Field::edAcceleration, &TQuestion::rAcceleration, "Acceleration", "centripetal acceleration",
-        { "a", "m/s²" }, { "eigh", "metres per second squared", "metre per second squared" } },
-    { Field::edForceC, &TQuestion::rForceC, "Centripetal force", "centripetal force", { "F", "N" },
-        { "F", "newtons", "newton" } },
-    { Field::edEnergy, &TQuestion::rEnergy, "Rotational energy", "rotational energy", { "E", "J" },
-        { "E", "joules", "joule" } },
+    { Field::edAcceleration, &TQuestion::rAcceleration,
+        TAVRANO_TRANSLATE_NOOP("Quantity", "Acceleration"),
+        TAVRANO_TRANSLATE_NOOP("Quantity", "centripetal acceleration"), { "a", "m/s²" },
+        { //: The symbol a of acceleration, as a voice of the language says the letter's name.
+            TAVRANO_TRANSLATE_NOOP("Quantity", "eigh"),
+            TAVRANO_TRANSLATE_NOOP("Quantity", "metres per second squared"),
+            TAVRANO_TRANSLATE_NOOP("Quantity", "metre per second squared") } },
+    { Field::edForceC, &TQuestion::rForceC, TAVRANO_TRANSLATE_NOOP("Quantity", "Centripetal force"),
+        TAVRANO_TRANSLATE_NOOP("Quantity", "centripetal force"), { "F", "N" },
+        { "F", TAVRANO_TRANSLATE_NOOP("Quantity", "newtons"),
+            TAVRANO_TRANSLATE_NOOP("Quantity", "newton") } },
+    { Field::edEnergy, &TQuestion::rEnergy, TAVRANO_TRANSLATE_NOOP("Quantity", "Rotational energy"),
+        TAVRANO_TRANSLATE_NOOP("Quantity", "rotational energy"), { "E", "J" },
+        { "E", TAVRANO_TRANSLATE_NOOP("Quantity", "joules"),
+            TAVRANO_TRANSLATE_NOOP("Quantity", "joule") } },
 } };
 
 static_assert([] {
@@ -100,6 +130,9 @@ inline constexpr std::array kComparedFields {
 // two read their numbers.
 Field GivenCircleField(const TQuestion& question);
 Field GivenRotationField(const TQuestion& question);
+
+// A text of the table in the pupil's language.
+std::string InLanguage(std::string_view tableText);
 
 // A field's name for a screen reader, with its unit in words, as
 // "Radius, in metres"; the evaluation line's is "Evaluation".

@@ -5,6 +5,7 @@
 
 #include "numberformat.h"
 #include "numbertext.h"
+#include "translation.h"
 
 #include <optional>
 
@@ -28,18 +29,73 @@ namespace {
         return digits;
     }
 
-    // "minus " or "plus " for a sign at the start of the text, taken off it.
-    std::string_view TakeSign(std::string_view& text)
+    enum class Sign { None, Minus, Plus };
+
+    // A sign at the start of the text, taken off it.
+    Sign TakeSign(std::string_view& text)
     {
         if (text.starts_with('-')) {
             text.remove_prefix(1);
-            return "minus ";
+            return Sign::Minus;
         }
         if (text.starts_with('+')) {
             text.remove_prefix(1);
-            return "plus ";
+            return Sign::Plus;
         }
-        return "";
+        return Sign::None;
+    }
+
+    std::string WithSign(Sign sign, const std::string& spoken)
+    {
+        switch (sign) {
+        case Sign::Minus:
+            //: A negative number, as spoken: "minus 3".
+            return Arg(Translate("SpokenText", "minus %1"), { spoken });
+        case Sign::Plus:
+            //: A number with a plus sign, as spoken: "plus 3".
+            return Arg(Translate("SpokenText", "plus %1"), { spoken });
+        default:
+            return spoken;
+        }
+    }
+
+    // The digits one by one, apart, for a voice to say each: "0 5", never "5".
+    std::string OneByOne(std::string_view digits)
+    {
+        std::string apart;
+        for (char digit : digits) {
+            if (!apart.empty())
+                apart += ' ';
+            apart += digit;
+        }
+        return apart;
+    }
+
+    // The whole part and the fraction with the decimal separator between
+    // them, in the words of the pupil's language.
+    std::string WithSeparator(std::string_view whole, char separator, std::string_view fraction)
+    {
+        const std::string wholeText(whole);
+        const std::string apart = OneByOne(fraction);
+        const std::string asWritten(fraction);
+        // %1 the whole part, %2 the digits after the separator one by one
+        // ("0 5"), %3 as written ("05"): a voice reads the digits after a
+        // written point one by one itself, but after a word as one number.
+        if (separator == '.')
+            //: A number with a decimal point, as spoken. %1 the whole part, %2 the digits after the
+            //: point apart ("0 5"), %3 together ("05"). An English voice says "0.05" as "zero point
+            //: zero five"; after a word, use %2, so that no zero is lost: "0 Punkt 0 5".
+            return Arg(Translate("SpokenText", "%1.%3", "a number with a decimal point"),
+                { wholeText, apart, asWritten });
+        if (separator == ',')
+            //: A number with a decimal comma, as spoken. %1 the whole part, %2 the digits after the
+            //: comma apart ("0 5"), %3 together ("05"): "0 Komma 0 5".
+            return Arg(Translate("SpokenText", "%1 comma %2", "a number with a decimal comma"),
+                { wholeText, apart, asWritten });
+        //: A number with a decimal separator other than a point or a comma, as spoken. %1 the whole
+        //: part, %2 the separator's name, %3 the digits after it apart.
+        return Arg(Translate("SpokenText", "%1 %2 %3", "a number with another decimal separator"),
+            { wholeText, SpokenCharacters(std::string(1, separator)), apart });
     }
 
     // The number text in speech, or nothing when it is no number text: a sign,
@@ -47,33 +103,35 @@ namespace {
     // texts and a typed exponent write them; or an infinity or NaN.
     std::optional<std::string> Spoken(std::string_view text, char separator)
     {
-        std::string spoken(TakeSign(text));
+        const Sign sign = TakeSign(text);
         if (text == "Inf")
-            return spoken + "infinity";
-        if (text == "Nan" && spoken.empty())
-            return "not a number";
+            return WithSign(sign, Translate("SpokenText", "infinity"));
+        if (text == "Nan" && sign == Sign::None)
+            return Translate("SpokenText", "not a number");
 
         std::string_view whole = TakeDigits(text);
         if (whole.empty())
             return std::nullopt;
-        spoken += whole;
+        std::string spoken(whole);
         if (text.starts_with(separator)) {
             text.remove_prefix(1);
             std::string_view fraction = TakeDigits(text);
             if (fraction.empty())
                 return std::nullopt;
-            // The point whatever the locale: an English voice says it.
-            spoken.append(".").append(fraction);
+            spoken = WithSeparator(whole, separator, fraction);
         }
+        spoken = WithSign(sign, spoken);
         if (text.starts_with('E') || text.starts_with('e')) {
             text.remove_prefix(1);
-            std::string_view sign = TakeSign(text);
+            const Sign exponentSign = TakeSign(text);
             std::string_view exponent = TakeDigits(text);
             if (exponent.empty())
                 return std::nullopt;
-            spoken.append(" times 10 to the power of ")
-                .append(sign == "plus " ? "" : sign)
-                .append(exponent);
+            const std::string power = WithSign(
+                exponentSign == Sign::Plus ? Sign::None : exponentSign, std::string(exponent));
+            //: A number in the exponent form, as spoken: "4.0 times 10 to the power of minus 3".
+            spoken
+                = Arg(Translate("SpokenText", "%1 times 10 to the power of %2"), { spoken, power });
         }
         if (!text.empty())
             return std::nullopt;
@@ -135,119 +193,122 @@ namespace {
     // The names are plain words: a speech server names a sign, a hyphen too,
     // in what it is given.
     constexpr CharacterName kNames[] = {
-        { U'\0', "null character" },
-        { U'\t', "tab" },
-        { U'\n', "line feed" },
-        { U'\r', "carriage return" },
-        { U' ', "space" },
-        { U'!', "exclamation mark" },
-        { U'"', "quote" },
-        { U'#', "number sign" },
-        { U'$', "dollar sign" },
-        { U'%', "percent sign" },
-        { U'&', "ampersand" },
-        { U'\'', "apostrophe" },
-        { U'(', "left parenthesis" },
-        { U')', "right parenthesis" },
-        { U'*', "asterisk" },
-        { U'+', "plus" },
-        { U',', "comma" },
-        { U'-', "minus" },
-        { U'.', "point" },
-        { U'/', "slash" },
-        { U':', "colon" },
-        { U';', "semicolon" },
-        { U'<', "less than sign" },
-        { U'=', "equals sign" },
-        { U'>', "greater than sign" },
-        { U'?', "question mark" },
-        { U'@', "at sign" },
-        { U'[', "left square bracket" },
-        { U'\\', "backslash" },
-        { U']', "right square bracket" },
-        { U'^', "caret" },
-        { U'_', "underscore" },
-        { U'`', "backtick" },
-        { U'{', "left curly bracket" },
-        { U'|', "vertical bar" },
+        { U'\0', TAVRANO_TRANSLATE_NOOP("SpokenText", "null character") },
+        { U'\t', TAVRANO_TRANSLATE_NOOP("SpokenText", "tab") },
+        { U'\n', TAVRANO_TRANSLATE_NOOP("SpokenText", "line feed") },
+        { U'\r', TAVRANO_TRANSLATE_NOOP("SpokenText", "carriage return") },
+        { U' ', TAVRANO_TRANSLATE_NOOP("SpokenText", "space") },
+        { U'!', TAVRANO_TRANSLATE_NOOP("SpokenText", "exclamation mark") },
+        { U'"', TAVRANO_TRANSLATE_NOOP("SpokenText", "quote") },
+        { U'#', TAVRANO_TRANSLATE_NOOP("SpokenText", "number sign") },
+        { U'$', TAVRANO_TRANSLATE_NOOP("SpokenText", "dollar sign") },
+        { U'%', TAVRANO_TRANSLATE_NOOP("SpokenText", "percent sign") },
+        { U'&', TAVRANO_TRANSLATE_NOOP("SpokenText", "ampersand") },
+        { U'\'', TAVRANO_TRANSLATE_NOOP("SpokenText", "apostrophe") },
+        { U'(', TAVRANO_TRANSLATE_NOOP("SpokenText", "left parenthesis") },
+        { U')', TAVRANO_TRANSLATE_NOOP("SpokenText", "right parenthesis") },
+        { U'*', TAVRANO_TRANSLATE_NOOP("SpokenText", "asterisk") },
+        { U'+', TAVRANO_TRANSLATE_NOOP("SpokenText", "plus") },
+        { U',', TAVRANO_TRANSLATE_NOOP("SpokenText", "comma") },
+        { U'-', TAVRANO_TRANSLATE_NOOP("SpokenText", "minus") },
+        { U'.', TAVRANO_TRANSLATE_NOOP("SpokenText", "point") },
+        { U'/', TAVRANO_TRANSLATE_NOOP("SpokenText", "slash") },
+        { U':', TAVRANO_TRANSLATE_NOOP("SpokenText", "colon") },
+        { U';', TAVRANO_TRANSLATE_NOOP("SpokenText", "semicolon") },
+        { U'<', TAVRANO_TRANSLATE_NOOP("SpokenText", "less than sign") },
+        { U'=', TAVRANO_TRANSLATE_NOOP("SpokenText", "equals sign") },
+        { U'>', TAVRANO_TRANSLATE_NOOP("SpokenText", "greater than sign") },
+        { U'?', TAVRANO_TRANSLATE_NOOP("SpokenText", "question mark") },
+        { U'@', TAVRANO_TRANSLATE_NOOP("SpokenText", "at sign") },
+        { U'[', TAVRANO_TRANSLATE_NOOP("SpokenText", "left square bracket") },
+        { U'\\', TAVRANO_TRANSLATE_NOOP("SpokenText", "backslash") },
+        { U']', TAVRANO_TRANSLATE_NOOP("SpokenText", "right square bracket") },
+        { U'^', TAVRANO_TRANSLATE_NOOP("SpokenText", "caret") },
+        { U'_', TAVRANO_TRANSLATE_NOOP("SpokenText", "underscore") },
+        { U'`', TAVRANO_TRANSLATE_NOOP("SpokenText", "backtick") },
+        { U'{', TAVRANO_TRANSLATE_NOOP("SpokenText", "left curly bracket") },
+        { U'|', TAVRANO_TRANSLATE_NOOP("SpokenText", "vertical bar") },
         { U'}', "right curly bracket" },
-        { U'~', "tilde" },
-        { U'\x7F', "delete character" },
-        { U'\u00A0', "no break space" },
-        { U'\u00AD', "soft hyphen" },
-        { U'\u00B0', "degree sign" },
-        { U'\u00B2', "superscript two" },
-        { U'\u00B3', "superscript three" },
-        { U'\u00B7', "middle dot" },
-        { U'\u00B9', "superscript one" },
-        { U'\u00BC', "one quarter" },
-        { U'\u00BD', "one half" },
-        { U'\u00BE', "three quarters" },
-        { U'\u00D7', "multiplication sign" },
-        { U'\u00F7', "division sign" },
-        { U'\u03C0', "pi" },
-        { U'\u03C9', "omega" },
-        { U'\u060C', "Arabic comma" },
-        { U'\u066B', "Arabic decimal separator" },
-        { U'\u066C', "Arabic thousands separator" },
-        { U'\u2002', "en space" },
-        { U'\u2003', "em space" },
-        { U'\u2009', "thin space" },
-        { U'\u200B', "zero width space" },
-        { U'\u200C', "zero width non joiner" },
-        { U'\u200D', "zero width joiner" },
-        { U'\u200E', "left to right mark" },
-        { U'\u200F', "right to left mark" },
-        { U'\u2010', "hyphen" },
-        { U'\u2011', "non breaking hyphen" },
-        { U'\u2013', "en dash" },
-        { U'\u2014', "em dash" },
-        { U'\u2018', "left single quote" },
-        { U'\u2019', "right single quote" },
-        { U'\u201C', "left double quote" },
-        { U'\u201D', "right double quote" },
-        { U'\u2022', "bullet" },
-        { U'\u2026', "ellipsis" },
-        { U'\u202F', "narrow no break space" },
-        { U'\u2060', "word joiner" },
-        { U'\u2212', "minus sign" },
-        { U'\u3002', "ideographic full stop" },
-        { U'\uFEFF', "zero width no break space" },
-        { U'\uFF0C', "fullwidth comma" },
-        { U'\uFF0E', "fullwidth full stop" },
+        { U'~', TAVRANO_TRANSLATE_NOOP("SpokenText", "tilde") },
+        { U'\x7F', TAVRANO_TRANSLATE_NOOP("SpokenText", "delete character") },
+        { U'\u00A0', TAVRANO_TRANSLATE_NOOP("SpokenText", "no break space") },
+        { U'\u00AD', TAVRANO_TRANSLATE_NOOP("SpokenText", "soft hyphen") },
+        { U'\u00B0', TAVRANO_TRANSLATE_NOOP("SpokenText", "degree sign") },
+        { U'\u00B2', TAVRANO_TRANSLATE_NOOP("SpokenText", "superscript two") },
+        { U'\u00B3', TAVRANO_TRANSLATE_NOOP("SpokenText", "superscript three") },
+        { U'\u00B7', TAVRANO_TRANSLATE_NOOP("SpokenText", "middle dot") },
+        { U'\u00B9', TAVRANO_TRANSLATE_NOOP("SpokenText", "superscript one") },
+        { U'\u00BC', TAVRANO_TRANSLATE_NOOP("SpokenText", "one quarter") },
+        { U'\u00BD', TAVRANO_TRANSLATE_NOOP("SpokenText", "one half") },
+        { U'\u00BE', TAVRANO_TRANSLATE_NOOP("SpokenText", "three quarters") },
+        { U'\u00D7', TAVRANO_TRANSLATE_NOOP("SpokenText", "multiplication sign") },
+        { U'\u00F7', TAVRANO_TRANSLATE_NOOP("SpokenText", "division sign") },
+        { U'\u03C0', TAVRANO_TRANSLATE_NOOP("SpokenText", "pi") },
+        { U'\u03C9', TAVRANO_TRANSLATE_NOOP("SpokenText", "omega") },
+        { U'\u060C', TAVRANO_TRANSLATE_NOOP("SpokenText", "Arabic comma") },
+        { U'\u066B', TAVRANO_TRANSLATE_NOOP("SpokenText", "Arabic decimal separator") },
+        { U'\u066C', TAVRANO_TRANSLATE_NOOP("SpokenText", "Arabic thousands separator") },
+        { U'\u2002', TAVRANO_TRANSLATE_NOOP("SpokenText", "en space") },
+        { U'\u2003', TAVRANO_TRANSLATE_NOOP("SpokenText", "em space") },
+        { U'\u2009', TAVRANO_TRANSLATE_NOOP("SpokenText", "thin space") },
+        { U'\u200B', TAVRANO_TRANSLATE_NOOP("SpokenText", "zero width space") },
+        { U'\u200C', TAVRANO_TRANSLATE_NOOP("SpokenText", "zero width non joiner") },
+        { U'\u200D', TAVRANO_TRANSLATE_NOOP("SpokenText", "zero width joiner") },
+        { U'\u200E', TAVRANO_TRANSLATE_NOOP("SpokenText", "left to right mark") },
+        { U'\u200F', TAVRANO_TRANSLATE_NOOP("SpokenText", "right to left mark") },
+        { U'\u2010', TAVRANO_TRANSLATE_NOOP("SpokenText", "hyphen") },
+        { U'\u2011', TAVRANO_TRANSLATE_NOOP("SpokenText", "non breaking hyphen") },
+        { U'\u2013', TAVRANO_TRANSLATE_NOOP("SpokenText", "en dash") },
+        { U'\u2014', TAVRANO_TRANSLATE_NOOP("SpokenText", "em dash") },
+        { U'\u2018', TAVRANO_TRANSLATE_NOOP("SpokenText", "left single quote") },
+        { U'\u2019', TAVRANO_TRANSLATE_NOOP("SpokenText", "right single quote") },
+        { U'\u201C', TAVRANO_TRANSLATE_NOOP("SpokenText", "left double quote") },
+        { U'\u201D', TAVRANO_TRANSLATE_NOOP("SpokenText", "right double quote") },
+        { U'\u2022', TAVRANO_TRANSLATE_NOOP("SpokenText", "bullet") },
+        { U'\u2026', TAVRANO_TRANSLATE_NOOP("SpokenText", "ellipsis") },
+        { U'\u202F', TAVRANO_TRANSLATE_NOOP("SpokenText", "narrow no break space") },
+        { U'\u2060', TAVRANO_TRANSLATE_NOOP("SpokenText", "word joiner") },
+        { U'\u2212', TAVRANO_TRANSLATE_NOOP("SpokenText", "minus sign") },
+        { U'\u3002', TAVRANO_TRANSLATE_NOOP("SpokenText", "ideographic full stop") },
+        { U'\uFEFF', TAVRANO_TRANSLATE_NOOP("SpokenText", "zero width no break space") },
+        { U'\uFF0C', TAVRANO_TRANSLATE_NOOP("SpokenText", "fullwidth comma") },
+        { U'\uFF0E', TAVRANO_TRANSLATE_NOOP("SpokenText", "fullwidth full stop") },
     };
 
     // Digits of other scripts, which do not read as digits here, by their zero.
     constexpr CharacterName kOtherDigits[] = {
-        { U'\u0660', "Arabic Indic digit " },
-        { U'\u06F0', "Persian digit " },
-        { U'\u0966', "Devanagari digit " },
-        { U'\uFF10', "fullwidth digit " },
+        { U'\u0660', TAVRANO_TRANSLATE_NOOP("SpokenText", "Arabic Indic digit %1") },
+        { U'\u06F0', TAVRANO_TRANSLATE_NOOP("SpokenText", "Persian digit %1") },
+        { U'\u0966', TAVRANO_TRANSLATE_NOOP("SpokenText", "Devanagari digit %1") },
+        { U'\uFF10', TAVRANO_TRANSLATE_NOOP("SpokenText", "fullwidth digit %1") },
     };
 
     std::string NameOf(const Decoded& character, std::string_view bytes)
     {
         if (!character.codePoint)
-            return "invalid byte";
+            return Translate("SpokenText", "invalid byte");
         const char32_t c = *character.codePoint;
         for (const CharacterName& known : kNames)
             if (known.codePoint == c)
-                return known.name;
+                return Translate("SpokenText", known.name);
         if (c >= U'0' && c <= U'9')
             return std::string(1, static_cast<char>(c));
         // In a list a synthesizer reads a single letter by its name.
         if (c >= U'a' && c <= U'z')
             return std::string(1, static_cast<char>(c));
         if (c >= U'A' && c <= U'Z')
-            return "capital " + std::string(1, static_cast<char>(c - U'A' + U'a'));
+            //: An uppercase letter, as spoken: "capital b".
+            return Arg(Translate("SpokenText", "capital %1"),
+                { std::string(1, static_cast<char>(c - U'A' + U'a')) });
         if (c < 0x20 || (c >= 0x80 && c < 0xA0))
-            return "control character " + IntegerText(c);
+            return Arg(Translate("SpokenText", "control character %1"), { IntegerText(c) });
         for (const CharacterName& zero : kOtherDigits)
             if (c >= zero.codePoint && c <= zero.codePoint + 9)
-                return zero.name + IntegerText(c - zero.codePoint);
+                return Arg(Translate("SpokenText", zero.name), { IntegerText(c - zero.codePoint) });
         // A voice that knows the character names it; one that does not still
         // says that a character is there.
-        return "character " + std::string(bytes);
+        //: A character without a name of its own, given as it is for the voice to name.
+        return Arg(Translate("SpokenText", "character %1"), { bytes });
     }
 
 } // namespace
@@ -263,14 +324,16 @@ std::string SpokenNumber(std::string_view numberText)
 std::string SpokenCharacters(std::string_view text)
 {
     if (text.empty())
-        return "empty";
+        //: A field's text that has no character.
+        return Translate("SpokenText", "empty");
     std::string spoken;
     size_t count = 0;
     while (!text.empty()) {
         const Decoded character = Decode(text);
         if (count < kSpokenCharactersLimit) {
             if (count > 0)
-                spoken += ", ";
+                //: Between two characters named one after the other: "1, 2, comma".
+                spoken += Translate("SpokenText", ", ", "between named characters");
             spoken += NameOf(character, text.substr(0, character.length));
         }
         ++count;
@@ -278,8 +341,17 @@ std::string SpokenCharacters(std::string_view text)
     }
     if (count > kSpokenCharactersLimit) {
         const size_t rest = count - kSpokenCharactersLimit;
-        spoken += ", and " + IntegerText(static_cast<int64_t>(rest))
-            + (rest == 1 ? " more character" : " more characters");
+        // English counts one apart; every language counts more with its forms.
+        if (rest == 1) {
+            //: After the first 40 characters named, when one more is left.
+            spoken = Arg(Translate("SpokenText", "%1, and 1 more character"), { spoken });
+        } else {
+            const int more = static_cast<int>(rest);
+            //: After the first 40 characters named: how many more there are.
+            const std::string pattern
+                = Translate("SpokenText", "%1, and %n more characters", nullptr, more);
+            spoken = Arg(pattern, { spoken });
+        }
     }
     return spoken;
 }

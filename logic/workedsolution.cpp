@@ -6,6 +6,7 @@
 #include "numbertext.h"
 #include "quantity.h"
 #include "spokentext.h"
+#include "translation.h"
 
 #include <array>
 #include <stdexcept>
@@ -78,8 +79,18 @@ namespace {
     // the denominator of every formula runs to its end, so "divided by" needs
     // no parentheses.
     constexpr std::string_view kTimes = "·";
-    constexpr Sign kSigns[] = { { "π", "pi" }, { "½", "one half" }, { "²", "squared" },
-        { kTimes, "" }, { "/", "divided by" }, { "(", "" }, { ")", "" } };
+    //: A worked line as spoken: the signs of a formula in words, as in "E equals one half m v
+    //: squared".
+    constexpr Sign kSigns[] = { { "π", TAVRANO_TRANSLATE_NOOP("WorkedSolution", "pi") },
+        { "½", TAVRANO_TRANSLATE_NOOP("WorkedSolution", "one half") },
+        { "²", TAVRANO_TRANSLATE_NOOP("WorkedSolution", "squared") }, { kTimes, "" },
+        { "/", TAVRANO_TRANSLATE_NOOP("WorkedSolution", "divided by") }, { "(", "" }, { ")", "" } };
+
+    std::string Said(std::string_view word)
+    {
+        // The table's words are literals, which end in a NUL.
+        return word.empty() ? std::string() : Translate("WorkedSolution", word.data());
+    }
 
     // Whether the formula goes on with the piece; its first byte mostly tells.
     bool GoesOnWith(std::string_view rest, std::string_view piece)
@@ -124,7 +135,8 @@ namespace {
                     const std::string number = NumberText(ValueOf(*numbers, quantity->field));
                     add(written ? number : SpokenNumber(number));
                 } else {
-                    add(written ? quantity->written.symbol : quantity->spoken.symbol);
+                    add(written ? std::string(quantity->written.symbol)
+                                : InLanguage(quantity->spoken.symbol));
                 }
             } else {
                 for (const Sign& sign : kSigns) {
@@ -134,9 +146,10 @@ namespace {
                     if (written)
                         add(sign.written);
                     else if (numbers && sign.written == kTimes)
-                        add("times");
+                        //: Between two numbers of a worked line as spoken: "2 pi times 12".
+                        add(Translate("WorkedSolution", "times"));
                     else
-                        add(sign.spoken);
+                        add(Said(sign.spoken));
                 }
             }
             if (length == 0)
@@ -159,13 +172,17 @@ namespace {
             if (!formula)
                 return "";
             const bool written = form == Form::Written;
-            const std::string_view equals = written ? " = " : " equals ";
+            //: Between the steps of a worked line as spoken: "C equals 2 pi r equals ...", with a
+            //: space on each side.
+            const std::string equals
+                = written ? std::string(" = ") : Translate("WorkedSolution", " equals ");
             const Quantity& quantity = *QuantityOf(field);
             // Room for the longest line, about 90 bytes written and 210 spoken, at
             // once rather than growing it piece by piece.
             std::string line;
             line.reserve(256);
-            line += written ? quantity.written.symbol : quantity.spoken.symbol;
+            line += written ? std::string(quantity.written.symbol)
+                            : InLanguage(quantity.spoken.symbol);
             if (formulas.step && std::string_view(formulas.step) != formula) {
                 line += equals;
                 AppendFormula(line, formulas.step, form, nullptr);

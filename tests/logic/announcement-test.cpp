@@ -9,6 +9,7 @@
 #include "numbertext.h"
 #include "quantity.h"
 #include "recordingview.h"
+#include "spokentext.h"
 
 #include <gtest/gtest.h>
 
@@ -64,12 +65,13 @@ namespace {
             EXPECT_EQ(QuestionAnnouncement(2, 10, Given(c.circle, c.rotation)), c.expected);
     }
 
-    TEST(QuestionAnnouncementTest, SpeaksTheDecimalPointUnderACommaLocale)
+    TEST(QuestionAnnouncementTest, SpeaksTheDecimalCommaThatIsTyped)
     {
         const testing::ScopedNumberFormat separators(testing::kComma);
         std::string text = QuestionAnnouncement(1, 5, Given(1, 1));
         EXPECT_EQ(text,
-            "Question 1 of 5. Given radius 12 metres, frequency 0.25 hertz, mass 7 kilograms.");
+            "Question 1 of 5. Given radius 12 metres, frequency 0 comma 2 5 hertz, mass 7 "
+            "kilograms.");
     }
 
     TEST(UnreadableAnswerAnnouncementTest, NamesTheFieldAsTheWindowDoesAndEveryCharacter)
@@ -78,6 +80,37 @@ namespace {
             "Centripetal force cannot be read as a number. Its text is 1, 2, comma, comma, 3.");
         EXPECT_EQ(UnreadableAnswerAnnouncement(Field::edAcceleration, "  "),
             "Acceleration cannot be read as a number. Its text is space, space.");
+    }
+
+    // A text that is a number once its separator is the other one: the pupil
+    // typed what the other convention writes, and hears which separator to
+    // type instead. Any other unreadable text gets no such hint.
+    TEST(UnreadableAnswerAnnouncementTest, NamesTheSeparatorToTypeWhereOnlyItIsWrong)
+    {
+        const struct {
+            const char* name;
+            NumberFormat format;
+            const char* text;
+            const char* hint; // empty: none
+        } cases[] = {
+            { "point under a comma", testing::kComma, "106.81",
+                " Type a comma as the decimal separator: 106 comma 8 1." },
+            { "comma under a point", testing::kDot, "106,81",
+                " Type a point as the decimal separator: 106.81." },
+            { "leading point", testing::kComma, ".5",
+                " Type a comma as the decimal separator: comma, 5." },
+            { "two points", testing::kComma, "1.2.3", "" },
+            { "a word", testing::kComma, "abc", "" },
+            { "point and comma", testing::kComma, "1.2,3", "" },
+            { "no separator at all", testing::kComma, "12x", "" },
+        };
+        for (const auto& c : cases) {
+            const testing::ScopedNumberFormat separators(c.format);
+            const std::string said = UnreadableAnswerAnnouncement(Field::edForceC, c.text);
+            const std::string start = "Centripetal force cannot be read as a number. Its text is "
+                + SpokenCharacters(c.text) + ".";
+            EXPECT_EQ(said, start + c.hint) << c.name;
+        }
     }
 
     TEST(NewExerciseAnnouncementTest, SaysTheCountAndWhatStartsIt)

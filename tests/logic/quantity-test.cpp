@@ -59,10 +59,10 @@ namespace {
     TEST(SpokenValue, SaysTheNumberWithItsUnit)
     {
         const testing::ScopedNumberFormat separators(testing::kComma);
-        EXPECT_EQ(SpokenValue(Field::edFrequency, "0,16"), "0.16 hertz");
+        EXPECT_EQ(SpokenValue(Field::edFrequency, "0,16"), "0 comma 1 6 hertz");
         EXPECT_EQ(SpokenValue(Field::edMass, "1"), "1 kilogram");
         EXPECT_EQ(SpokenValue(Field::edVelocityA, "1"), "1 radian per second");
-        EXPECT_EQ(SpokenValue(Field::edVelocityA, "1,5"), "1.5 radians per second");
+        EXPECT_EQ(SpokenValue(Field::edVelocityA, "1,5"), "1 comma 5 radians per second");
         EXPECT_EQ(SpokenValue(Field::edEval, "1"), "1");
     }
 

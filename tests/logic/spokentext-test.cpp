@@ -19,36 +19,45 @@ namespace {
     using testing::ScopedNumberFormat;
     using testing::WithComma;
 
-    // Texts as the window shows them under the point; under a comma locale the
-    // same texts have "," in place of ".", and their speech is the same.
-    TEST(SpokenNumber, HearsTheDecimalPointUnderEitherSeparator)
+    // Texts as the window shows them under the point, and under a comma
+    // locale with "," in place of ".". An English voice reads the point and
+    // each digit after it; the comma it would pass over in silence ("0,05"
+    // is "zero zero five"), so it is said as a word, and the digits after it
+    // one by one, so that no zero is lost: the pupil hears what to type.
+    TEST(SpokenNumber, HearsTheDecimalSeparatorThatIsTyped)
     {
         const struct {
             const char* shown;
-            const char* spoken;
+            const char* underPoint;
+            const char* underComma;
         } cases[] = {
-            { "12", "12" },
-            { "0.5", "0.5" },
-            { "50.27", "50.27" },
-            { "75.398223686155", "75.398223686155" },
-            { "-0.003", "minus 0.003" },
-            { "-0", "minus 0" },
-            { "4.0E-3", "4.0 times 10 to the power of minus 3" },
-            { "-3.0E-3", "minus 3.0 times 10 to the power of minus 3" },
-            { "1E15", "1 times 10 to the power of 15" },
-            { "9.22337203685478E16", "9.22337203685478 times 10 to the power of 16" },
-            { "1.23E+3", "1.23 times 10 to the power of 3" },
-            { "1e3", "1 times 10 to the power of 3" },
-            { "+Inf", "plus infinity" },
-            { "-Inf", "minus infinity" },
-            { "Nan", "not a number" },
+            { "12", "12", "12" },
+            { "0.5", "0.5", "0 comma 5" },
+            { "0.05", "0.05", "0 comma 0 5" },
+            { "50.27", "50.27", "50 comma 2 7" },
+            { "106.81", "106.81", "106 comma 8 1" },
+            { "75.398223686155", "75.398223686155",
+                "75 comma 3 9 8 2 2 3 6 8 6 1 5 5" },
+            { "-0.003", "minus 0.003", "minus 0 comma 0 0 3" },
+            { "-0", "minus 0", "minus 0" },
+            { "4.0E-3", "4.0 times 10 to the power of minus 3",
+                "4 comma 0 times 10 to the power of minus 3" },
+            { "-3.0E-3", "minus 3.0 times 10 to the power of minus 3",
+                "minus 3 comma 0 times 10 to the power of minus 3" },
+            { "1E15", "1 times 10 to the power of 15", "1 times 10 to the power of 15" },
+            { "1.23E+3", "1.23 times 10 to the power of 3",
+                "1 comma 2 3 times 10 to the power of 3" },
+            { "1e3", "1 times 10 to the power of 3", "1 times 10 to the power of 3" },
+            { "+Inf", "plus infinity", "plus infinity" },
+            { "-Inf", "minus infinity", "minus infinity" },
+            { "Nan", "not a number", "not a number" },
         };
         const ScopedNumberFormat separators;
         for (const auto& c : cases) {
             SetNumberFormat(kDot);
-            EXPECT_EQ(SpokenNumber(c.shown), c.spoken) << c.shown;
+            EXPECT_EQ(SpokenNumber(c.shown), c.underPoint) << c.shown;
             SetNumberFormat(kComma);
-            EXPECT_EQ(SpokenNumber(WithComma(c.shown)), c.spoken) << WithComma(c.shown);
+            EXPECT_EQ(SpokenNumber(WithComma(c.shown)), c.underComma) << WithComma(c.shown);
         }
     }
 
@@ -56,8 +65,8 @@ namespace {
     TEST(SpokenNumber, SpeaksTheNumberTexts)
     {
         const ScopedNumberFormat separators(kComma);
-        EXPECT_EQ(SpokenNumber(NumberText(0.16)), "0.16");
-        EXPECT_EQ(SpokenNumber(RFormat(-0.004, 2)), "minus 4.0 times 10 to the power of minus 3");
+        EXPECT_EQ(SpokenNumber(NumberText(0.16)), "0 comma 1 6");
+        EXPECT_EQ(SpokenNumber(RFormat(-0.004, 2)), "minus 4 comma 0 times 10 to the power of minus 3");
         EXPECT_EQ(SpokenNumber(NumberText(1e-6)), "1 times 10 to the power of minus 6");
     }
 

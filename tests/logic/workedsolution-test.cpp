@@ -278,13 +278,42 @@ namespace {
         return numbers;
     }
 
+    // A spoken line with its numbers as written with a point: "0 comma 1 4"
+    // is heard as 0.14, the digits after the comma one by one.
+    std::string WithPoints(std::string_view spoken)
+    {
+        constexpr std::string_view kComma = " comma ";
+        std::string line;
+        while (!spoken.empty()) {
+            const size_t comma = spoken.find(kComma);
+            if (comma == std::string_view::npos || comma == 0 || !IsDigit(spoken[comma - 1])) {
+                line += spoken.substr(0, comma == std::string_view::npos ? spoken.size() : comma + 1);
+                spoken.remove_prefix(comma == std::string_view::npos ? spoken.size() : comma + 1);
+                continue;
+            }
+            line += spoken.substr(0, comma);
+            line += '.';
+            spoken.remove_prefix(comma + kComma.size());
+            // Single digits, one space apart.
+            while (!spoken.empty() && IsDigit(spoken[0])
+                && (spoken.size() == 1 || !IsDigit(spoken[1]))) {
+                line += spoken[0];
+                const bool more = spoken.size() > 2 && spoken[1] == ' ' && IsDigit(spoken[2])
+                    && (spoken.size() == 3 || !IsDigit(spoken[3]));
+                spoken.remove_prefix(more ? 2 : 1);
+            }
+        }
+        return line;
+    }
+
     // What is wrong with the spoken line of an answered field, or nothing.
     std::optional<std::string> SpokenFault(const TQuestion& q, const Answerable& answerable)
     {
         const std::string written = WorkedSolution(q, answerable.field);
         const std::string spoken = SpokenWorkedSolution(q, answerable.field);
         const std::string said = ": \"" + spoken + "\" for \"" + written + "\"";
-        if (NumbersIn(spoken, '.') != NumbersIn(written, CurrentNumberFormat().decimalSeparator))
+        if (NumbersIn(WithPoints(spoken), '.')
+            != NumbersIn(written, CurrentNumberFormat().decimalSeparator))
             return "other numbers" + said;
         if (Split(spoken, " equals ").size() != Split(written, " = ").size())
             return "other steps" + said;
@@ -416,22 +445,24 @@ namespace {
     }
 
     // Products said between numbers only, a denominator to the end, the
-    // decimal point under a comma locale, and "a" by the letter's name.
+    // decimal comma said with the digits after it one by one, and "a" by the
+    // letter's name.
     INSTANTIATE_TEST_SUITE_P(WorkedSolution, PinnedSpokenLine,
         ::testing::Values(
             Pinned { Draws(20, 1, 9, 2, 10), Field::edEnergy, kDot,
                 "E equals one half m v squared equals one half m omega squared r squared equals "
                 "one half times 10 times 0.69 squared times 20 squared equals 952.2 joules" },
             Pinned { Draws(6, 1, 7, 1, 3), Field::edVelocityT, kComma,
-                "v equals omega r equals 2 pi r f equals 2 pi times 6 times 0.14 equals 5.28 "
-                "metres per second" },
+                "v equals omega r equals 2 pi r f equals 2 pi times 6 times 0 comma 1 4 equals 5 "
+                "comma 2 8 metres per second" },
             Pinned { Draws(10, 0, 14, 2, 2), Field::edEnergy, kDot,
                 "E equals one half m v squared equals one half m omega squared C squared divided "
                 "by 4 pi squared equals one half times 2 times 0.44 squared times 63 squared "
                 "divided by 4 pi squared equals 19.46 joules" },
             Pinned { Draws(12, 1, 8, 0, 5), Field::edAcceleration, kComma,
                 "eigh equals omega squared r equals 4 pi squared r divided by T squared equals 4 "
-                "pi squared times 12 divided by 8 squared equals 7.4 metres per second squared" }),
+                "pi squared times 12 divided by 8 squared equals 7 comma 4 metres per second "
+                "squared" }),
         PinnedName);
 
 } // namespace

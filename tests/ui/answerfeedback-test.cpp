@@ -334,11 +334,11 @@ void AnswerFeedbackTest::explanationsFollowTheDecimalComma()
     const QString line = u"F = m·a = 2π·m·C·f² = 2π·11·38·0,05² = 6,57 N"_s;
     QCOMPARE(force->text(), u"6,57"_s);
     QCOMPARE(force->toolTip(), line);
-    // The decimal point is heard whatever the locale's separator.
+    // The decimal comma is heard as it is typed, each digit after it.
     QCOMPARE(Description(force),
         kWrong
             + u". F equals m eigh equals 2 pi m C f squared equals 2 pi times 11 times 38 times "
-              u"0.05 squared equals 6.57 newtons"_s);
+              u"0 comma 0 5 squared equals 6 comma 5 7 newtons"_s);
 
     force->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(QToolTip::isVisible());
