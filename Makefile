@@ -14,7 +14,11 @@ FUZZ_SECONDS ?= 60
 
 # make run builds the program alone; make build and make test also build the
 # tests and the benchmarks.
-PROGRAM_PACKAGES := cmake g++ make dpkg-dev qt6-base-dev libgl-dev
+# Qt's LinguistTools (qt6-tools-dev, with lrelease and lupdate in
+# qt6-l10n-tools and qt6-tools-dev-tools) build the translations; Qt's own
+# translations (qt6-translations-l10n) name the standard buttons and menus.
+PROGRAM_PACKAGES := cmake g++ make dpkg-dev qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools \
+                    qt6-tools-dev-tools qt6-translations-l10n
 BUILD_PACKAGES := $(PROGRAM_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev \
                   fonts-dejavu-core libxcb1-dev libxcb-damage0-dev
 TEST_PACKAGES  := $(BUILD_PACKAGES) xvfb xauth x11-utils valgrind \

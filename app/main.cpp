@@ -8,6 +8,7 @@
 #include "look/desktoplook.h"
 #include "mainwindow.h"
 #include "openapplication.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -69,6 +70,8 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(tavrano::ApplicationIcon());
     tavrano::FollowDesktopLook();
     tavrano::FollowSystemLocale();
+    // Before the window is made, whose texts are translated as it is built.
+    tavrano::FollowMessageLanguage();
 
     TfMain fMain(tavrano::MillisecondsSinceBoot());
     fMain.show();

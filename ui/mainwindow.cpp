@@ -25,7 +25,10 @@
 #include "speech/spokenlabels.h"
 
 #include <QEvent>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolTip>
 
 #include <algorithm>
@@ -47,6 +50,20 @@ QString DescriptionOf(const QLineEdit* edit)
     if (!description.isEmpty() && !solution.isEmpty())
         description += QStringLiteral(". ");
     return description + solution;
+}
+
+// A caption wider than the button, as a longer language's may be, is
+// narrowed as a label is, and keeps a label's gap to the button's frame; one
+// that fits takes the font of the window again.
+void FitCaption(QPushButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const int room
+        = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width()
+        - 2 * tavrano::kLabelGap;
+    const QFont fitted = tavrano::FittingFont(button->parentWidget()->font(), button->text(), room);
+    button->setFont(fitted.stretch() == QFont::AnyStretch ? QFont() : fitted);
 }
 
 } // namespace
@@ -288,6 +305,7 @@ std::string TfMain::GetButtonCaption() const
 void TfMain::SetButtonCaption(const std::string& caption)
 {
     ui_->btExercise->setText(QString::fromStdString(caption));
+    FitCaption(ui_->btExercise);
 }
 
 void TfMain::SetButtonEnabled(bool enabled)
@@ -325,5 +343,7 @@ void TfMain::changeEvent(QEvent* event)
     // theme's text colour has become.
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ThemeChange)
         FollowTheme();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        FitCaption(ui_->btExercise);
     QMainWindow::changeEvent(event);
 }

@@ -143,7 +143,8 @@ namespace {
 
 void ShowInformation(QWidget* parent, const QString& caption, const QString& text)
 {
-    ShowBox(Owner(parent), QMessageBox::Information, caption, text, { QStringLiteral("&OK") });
+    ShowBox(Owner(parent), QMessageBox::Information, caption, text,
+        { QCoreApplication::translate("Boxes", "&OK") });
 }
 
 std::optional<QString> AskText(
@@ -154,8 +155,8 @@ std::optional<QString> AskText(
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
-    dialog.setOkButtonText(QStringLiteral("&OK"));
-    dialog.setCancelButtonText(QStringLiteral("Cancel"));
+    dialog.setOkButtonText(QCoreApplication::translate("Boxes", "&OK"));
+    dialog.setCancelButtonText(QCoreApplication::translate("Boxes", "Cancel"));
     dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
         // Typing replaces the default text.
@@ -176,7 +177,9 @@ void ReportFailure(QWidget* parent, std::string_view message)
         const int pressed = ShowBox(Owner(parent), QMessageBox::Critical,
             ApplicationTitle(QCoreApplication::applicationFilePath()),
             QString::fromStdString(FailureReportText(message)),
-            { QStringLiteral("&OK"), QStringLiteral("Abort") });
+            { QCoreApplication::translate("Boxes", "&OK"),
+                //: The error box's second button, which ends the program.
+                QCoreApplication::translate("Boxes", "Abort") });
         if (pressed == 1)
             EndProgram();
     } catch (...) {

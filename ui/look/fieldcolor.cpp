@@ -47,9 +47,11 @@ QString ColorDescription(TColor color)
 {
     switch (color) {
     case clCream:
-        return QStringLiteral("given value");
+        //: What a cream field tells a screen reader's user.
+        return QCoreApplication::translate("FieldColor", "given value");
     case clRed:
-        return QStringLiteral("wrong; the correct value is shown");
+        //: What a red field tells a screen reader's user.
+        return QCoreApplication::translate("FieldColor", "wrong; the correct value is shown");
     default:
         return QString();
     }

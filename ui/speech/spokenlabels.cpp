@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -45,7 +46,9 @@ namespace {
 void SpeakFieldWithUnit(
     QLineEdit* field, QLabel* nameLabel, QLabel* unitLabel, const QString& spokenUnit)
 {
-    const QString name = nameLabel->text() + u" in " + spokenUnit;
+    //: A field's name for a screen reader: its label, then its unit as spoken, "Radius in metres".
+    const QString name = QCoreApplication::translate("SpokenLabels", "%1 in %2")
+                             .arg(nameLabel->text(), spokenUnit);
     nameLabel->setAccessibleName(name);
     field->setAccessibleName(name);
     // Installing it again changes nothing.
@@ -61,11 +64,15 @@ QString FieldMarker(const QLineEdit* field)
 {
     switch (EditBackground(field)) {
     case clCream:
-        return QStringLiteral("given");
+        //: Beside a field, for a screen reader: it holds a given value.
+        return QCoreApplication::translate("SpokenLabels", "given");
     case clRed:
-        return QStringLiteral("corrected");
+        //: Beside a field, for a screen reader: it shows the correct value of a wrong answer.
+        return QCoreApplication::translate("SpokenLabels", "corrected");
     default:
-        return field->text().isEmpty() ? QStringLiteral("empty") : QString();
+        //: Beside a field, for a screen reader: it holds no text.
+        return field->text().isEmpty() ? QCoreApplication::translate("SpokenLabels", "empty")
+                                       : QString();
     }
 }
 
