@@ -74,7 +74,6 @@
     <name>Boxes</name>
     <message>
         <source>&amp;OK</source>
-        <extracomment>The error box&apos;s second button, which ends the program.</extracomment>
         <translation>&amp;OK</translation>
     </message>
     <message>
@@ -83,6 +82,7 @@
     </message>
     <message>
         <source>Abort</source>
+        <extracomment>The error box&apos;s second button, which ends the program.</extracomment>
         <translation>Beenden</translation>
     </message>
 </context>
