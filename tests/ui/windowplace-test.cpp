@@ -22,6 +22,7 @@ private slots:
     void placeOnScreen_data();
     void placeOnScreen();
     void windowOnItsScreen();
+    void windowClearOfAPanel();
 };
 
 void WindowPlaceTest::placeOnScreen_data()
@@ -68,6 +69,23 @@ void WindowPlaceTest::windowOnItsScreen()
     QCOMPARE(fits, tavrano::test::DensityUnderTest() < 144);
     QCOMPARE(frame.topLeft(),
         fits ? kDesigned : QPoint(available.right() + 1 - frame.width(), kDesigned.y()));
+}
+
+void WindowPlaceTest::windowClearOfAPanel()
+{
+    // A panel along the right edge covers the screen where the window was
+    // designed to reach: it moves left until it lies beside the panel.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    if (available == screen->geometry())
+        QSKIP("This screen has no panel (panelscreen-run.sh gives it one)");
+    TfMain window(kSeed);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect frame = window.frameGeometry();
+    QVERIFY2(kDesigned.x() + frame.width() > available.right() + 1, "the panel is out of reach");
+    QCOMPARE(frame.right(), available.right());
+    QCOMPARE(frame.top(), kDesigned.y());
 }
 
 TAVRANO_DENSITY_TEST_MAIN(WindowPlaceTest)
