@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include <cmath>
@@ -153,6 +154,15 @@ QMap<QString, std::pair<QRect, int>> LabelFits(const TfMain& window)
     return fits;
 }
 
+// The stretch of every field's font, for comparing two windows.
+QMap<QString, int> EditFits(const TfMain& window)
+{
+    QMap<QString, int> fits;
+    for (const QLineEdit* edit : window.centralWidget()->findChildren<QLineEdit*>())
+        fits[edit->objectName()] = edit->font().stretch();
+    return fits;
+}
+
 } // namespace
 
 class LabelFitTest : public QObject {
@@ -168,6 +178,8 @@ private slots:
     void typedTextsShownWhole();
     void writtenTextsShownWhole();
     void fittedAgainAfterAFontChange();
+    void answersFittedAgainAfterAFontChange();
+    void fittedAgainWhenTheDensitySettingChanges();
 };
 
 void LabelFitTest::fittingFont_data()
@@ -368,6 +380,56 @@ void LabelFitTest::fittedAgainAfterAFontChange()
 
     QApplication::setFont(desktop);
     QTRY_COMPARE(LabelFits(*window), before);
+}
+
+void LabelFitTest::answersFittedAgainAfterAFontChange()
+{
+    // The answers already typed when the desktop's font changes are fitted to
+    // the new font as in a window opened in it, and to the old one again when
+    // it returns. DejaVu Sans Mono sets digits narrower than the desktop's
+    // DejaVu Sans, and the point wider.
+    const QFont desktop = QApplication::font();
+    QFont other = desktop;
+    other.setFamilies({ u"DejaVu Sans Mono"_s });
+    if (QFontInfo(other).family() == QFontInfo(desktop).family())
+        QSKIP("No second font family is installed");
+    auto answer = [](TfMain& window) {
+        QTest::mouseClick(window.findChild<QPushButton*>(u"btExercise"_s), Qt::LeftButton);
+        window.SetFieldText(Field::edEnergy, "");
+        window.SetFieldReadOnly(Field::edEnergy, false);
+        QTest::keyClicks(window.findChild<QLineEdit*>(u"edEnergy"_s), u"-1234.56"_s);
+    };
+    auto window = OpenActiveWindow(kSeed);
+    answer(*window);
+    const auto before = EditFits(*window);
+
+    QApplication::setFont(other);
+    TfMain opened(kSeed);
+    opened.show();
+    answer(opened);
+    QVERIFY2(EditFits(opened) != before, "the answers fit both fonts alike");
+    QTRY_COMPARE(EditFits(*window), EditFits(opened));
+
+    QApplication::setFont(desktop);
+    QTRY_COMPARE(EditFits(*window), before);
+}
+
+void LabelFitTest::fittedAgainWhenTheDensitySettingChanges()
+{
+    // The desktop's density setting, which Qt reports as the screen's logical
+    // density, changes while the window is open: its labels are fitted again.
+    // An offscreen screen cannot change its density, so it only says it did,
+    // as Qt's X11 platform says it for a new Xft.dpi; a label put out of its
+    // fit beforehand shows whether the window fitted again.
+    auto window = OpenActiveWindow(kSeed);
+    const auto fitted = LabelFits(*window);
+    auto* label = window->findChild<QLabel*>(u"Label5"_s);
+    label->setGeometry(label->x(), label->y(), label->width() / 2, label->height());
+    QVERIFY(LabelFits(*window) != fitted);
+
+    QScreen* screen = window->screen();
+    emit screen->logicalDotsPerInchChanged(screen->logicalDotsPerInch());
+    QTRY_COMPARE(LabelFits(*window), fitted);
 }
 
 TAVRANO_DENSITY_TEST_MAIN(LabelFitTest)
