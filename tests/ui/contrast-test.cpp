@@ -22,6 +22,7 @@ private slots:
     void publishedFigures();
     void standingOut_data();
     void standingOut();
+    void standingOutWhereNothingServes_data();
     void standingOutWhereNothingServes();
 };
 
@@ -116,12 +117,35 @@ void ContrastTest::standingOut()
     QVERIFY2(least(lessMoved) < ratio, qPrintable(lessMoved.name()));
 }
 
+void ContrastTest::standingOutWhereNothingServes_data()
+{
+    // No colour stands at the ratio against all the others: black or white,
+    // whichever stands out more from the closest of them.
+    QTest::addColumn<QList<QColor>>("others");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QColor>("result");
+    // Black stands 1:1 from black; white 2.6:1 from #a0a0a0.
+    QTest::newRow("black and a light grey")
+        << QList { kBlack, QColor(0xa0, 0xa0, 0xa0) } << 5.0 << kWhite;
+    // White stands 1:1 from white; black 3.3:1 from #606060.
+    QTest::newRow("white and a dark grey")
+        << QList { kWhite, QColor(0x60, 0x60, 0x60) } << 5.0 << kBlack;
+    // The best, a grey, reaches 4.58:1 from both; black and white stand
+    // 1:1 from one of them each, and either will do.
+    QTest::newRow("black and white") << QList { kBlack, kWhite } << 5.0 << QColor();
+}
+
 void ContrastTest::standingOutWhereNothingServes()
 {
-    // No colour stands 5:1 against both black and white (the best, a grey,
-    // reaches 4.58:1): the end that stands out more from the closer of them.
-    const QColor result = tavrano::StandingOut(QColor(0x80, 0x80, 0x80), { kBlack, kWhite }, 5.0);
-    QVERIFY(result == kBlack || result == kWhite);
+    QFETCH(QList<QColor>, others);
+    QFETCH(double, ratio);
+    QFETCH(QColor, result);
+    const QColor taken
+        = tavrano::StandingOut(QColor(0x80, 0x80, 0x80), { others[0], others[1] }, ratio);
+    if (result.isValid())
+        QCOMPARE(taken, result);
+    else
+        QVERIFY(taken == kBlack || taken == kWhite);
 }
 
 QTEST_GUILESS_MAIN(ContrastTest)
