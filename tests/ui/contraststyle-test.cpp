@@ -3,6 +3,7 @@
 
 #include "look/contrastpalette.h"
 #include "look/contraststyle.h"
+#include "look/desktoplook.h"
 #include "samplepalettes.h"
 #include "wcag.h"
 
@@ -46,6 +47,8 @@ private slots:
     void initTestCase();
     void boundaryAndRing_data();
     void boundaryAndRing();
+    void boundaryInTheTextColourUnderHighContrast_data();
+    void boundaryInTheTextColourUnderHighContrast();
 
 private:
     QWidget window_;
@@ -122,6 +125,40 @@ void ContrastStyleTest::boundaryAndRing()
         }
     }
     QApplication::setPalette(QPalette());
+}
+
+void ContrastStyleTest::boundaryInTheTextColourUnderHighContrast_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::newRow("HighContrast") << u"HighContrast"_s;
+    QTest::newRow("HighContrastInverse") << u"HighContrastInverse"_s;
+}
+
+void ContrastStyleTest::boundaryInTheTextColourUnderHighContrast()
+{
+    // A pupil who asked for high contrast sees every field and button bounded
+    // in the colour of the text, not in a grey that merely reaches 3:1.
+    QFETCH(QString, theme);
+    qputenv("GTK_THEME", theme.toUtf8());
+    static const bool following = [] {
+        QApplication::setStyle(QStyleFactory::create(u"fusion"_s));
+        tavrano::FollowDesktopLook();
+        return true;
+    }();
+    // The desktop tells of its new theme as Qt does, by a change-of-theme event.
+    QEvent change(QEvent::ThemeChange);
+    QCoreApplication::sendEvent(&window_, &change);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(following && tavrano::HighContrastInUse());
+
+    const QColor text = QApplication::palette().color(QPalette::WindowText);
+    for (QWidget* control : { static_cast<QWidget*>(edit_), static_cast<QWidget*>(button_) }) {
+        const Edges edges = EdgesOf(control);
+        QCOMPARE(edges.down[0], text);
+        QCOMPARE(edges.across[0], text);
+    }
+    qunsetenv("GTK_THEME");
 }
 
 QTEST_MAIN(ContrastStyleTest)
