@@ -5,13 +5,14 @@
 #include "speech/speechworkarounds.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
 
-enum class Move { ToAButton, ToAnotherWindow, FromAnEditElsewhere };
+enum class Move { ToAButton, ToAnotherWindow, ToABox, FromAnEditElsewhere };
 Q_DECLARE_METATYPE(Move)
 
 class RestingCaretTest : public QObject {
@@ -31,6 +32,8 @@ void RestingCaretTest::theCaretRestsOnlyWhenTheFocusMovesWithinTheContentArea_da
     // The pupil switches to another window, or a box opens, and comes back:
     // typing must go on where it stopped.
     QTest::newRow("to another window") << Move::ToAnotherWindow << false;
+    // A box of the window's own, whose button takes the focus.
+    QTest::newRow("to a box") << Move::ToABox << false;
     QTest::newRow("from an edit off the content area") << Move::FromAnEditElsewhere << false;
 }
 
@@ -50,6 +53,8 @@ void RestingCaretTest::theCaretRestsOnlyWhenTheFocusMovesWithinTheContentArea()
     layout->addWidget(contentArea);
     layout->addWidget(elsewhere);
     QWidget other;
+    QMessageBox box(QMessageBox::Critical, u"Tavrano"_s, u"Cannot be read as a number."_s,
+        QMessageBox::Ok, &window);
     tavrano::RestCaretsWhenFocusLeaves(contentArea);
     window.show();
     window.activateWindow();
@@ -67,12 +72,20 @@ void RestingCaretTest::theCaretRestsOnlyWhenTheFocusMovesWithinTheContentArea()
         QVERIFY(!typed->hasFocus());
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+    } else if (move == Move::ToABox) {
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QTRY_VERIFY(box.isAncestorOf(QApplication::focusWidget()));
+        box.accept();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
     } else {
         button->setFocus();
     }
     QCOMPARE(typed->cursorPosition(), rests ? 0 : 5);
     QCOMPARE(typed->text(), u"222.0"_s);
-    if (!rests && move == Move::ToAnotherWindow) {
+    if (!rests && (move == Move::ToAnotherWindow || move == Move::ToABox)) {
         QCOMPARE(QApplication::focusWidget(), typed);
         QTest::keyClicks(typed, u"7"_s);
         QCOMPARE(typed->text(), u"222.07"_s);
