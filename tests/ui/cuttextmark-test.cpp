@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "activewindow.h"
+#include "look/labelfit.h"
 #include "screendensity.h"
 
 #include <QDialog>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -45,6 +47,46 @@ QImage PlainTwin(const QLineEdit* edit)
     return twin.grab().toImage();
 }
 
+// The columns of the rows between first and last that hold anything but the
+// background, from left to right.
+QList<int> InkColumns(const QImage& image, const QColor& background, int first, int last)
+{
+    QList<int> columns;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = first; y <= last; ++y) {
+            if (QColor(image.pixel(x, y)) != background) {
+                columns << x;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+// How many columns the ellipsis alone takes when drawn in the font.
+int EllipsisInkWidth(const QFont& font, const QColor& ink, const QColor& background)
+{
+    const QFontMetrics metrics(font);
+    QImage image(
+        metrics.horizontalAdvance(u"\u2026"_s) + 8, metrics.height(), QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(4, metrics.ascent(), u"\u2026"_s);
+    painter.end();
+    const QList<int> columns = InkColumns(image, background, 0, image.height() - 1);
+    return columns.last() - columns.first() + 1;
+}
+
+// Where the edit puts its cursor, as Qt lays the text out when it paints.
+int CursorAt(QLineEdit* edit, int position)
+{
+    edit->setCursorPosition(position);
+    edit->repaint();
+    return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+}
+
 } // namespace
 
 class CutTextMarkTest : public QObject {
@@ -55,6 +97,8 @@ private slots:
     void mark();
     void markAtEveryCursor_data();
     void markAtEveryCursor();
+    void ellipsisRightAfterTheLastWholeCharacter_data();
+    void ellipsisRightAfterTheLastWholeCharacter();
 };
 
 void CutTextMarkTest::mark_data()
@@ -166,6 +210,69 @@ void CutTextMarkTest::markAtEveryCursor()
         QVERIFY(atStart > 0 && atEnd == 0);
     QCOMPARE(edit->text(), text);
     QCOMPARE(edit->cursorPosition(), position);
+}
+
+void CutTextMarkTest::ellipsisRightAfterTheLastWholeCharacter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("digits") << u"123456789012345678901234567890"_s;
+    QTest::newRow("a small value") << u"0.00000000012345"_s;
+    QTest::newRow("words") << u"twelve point five metres"_s;
+}
+
+void CutTextMarkTest::ellipsisRightAfterTheLastWholeCharacter()
+{
+    // A text cut at its end shows its characters as Qt draws them up to the
+    // last whole one that leaves room for the ellipsis, then the ellipsis
+    // with nothing of the cut character under or beside it.
+    QFETCH(QString, text);
+    auto window = OpenActiveWindow(kSeed);
+    window->SetFieldText(Field::edRadius, text.toStdString());
+    QLineEdit* edit = EditOf(*window, "edRadius");
+    QVERIFY(!edit->hasFocus());
+    QCOMPARE(edit->cursorPosition(), 0);
+    const QImage marked = edit->grab().toImage();
+    const QImage plain = PlainTwin(edit);
+    const QColor background = edit->palette().color(QPalette::Base);
+    const int top = 3;
+    const int bottom = edit->height() - 4;
+
+    // Where each character ends: from where Qt starts the text, by the font.
+    const int start = CursorAt(edit, 0);
+    const QFontMetricsF metrics(edit->font());
+    auto end = [&](int characters) {
+        return start + qRound(metrics.horizontalAdvance(text.left(characters)));
+    };
+    // The characters shown whole: those whose columns are as Qt draws them.
+    const QList<int> differing = DifferingColumns(marked, plain);
+    QVERIFY(!differing.isEmpty());
+    int whole = 0;
+    while (whole < text.size() && end(whole + 1) <= differing.first())
+        ++whole;
+
+    const int room = tavrano::EditTextLine(edit).right() + 1 + tavrano::kLineEditMargin;
+    QList<int> shown;
+    QList<int> mark;
+    for (int x : InkColumns(marked, background, top, bottom))
+        (x < differing.first() ? shown : mark) << x;
+    while (!mark.isEmpty() && mark.last() >= room)
+        mark.removeLast();
+    QVERIFY(!shown.isEmpty() && !mark.isEmpty());
+    const int ellipsis
+        = EllipsisInkWidth(edit->font(), edit->palette().color(QPalette::Text), background);
+    QVERIFY2(mark.last() - mark.first() + 1 <= ellipsis + 1,
+        qPrintable(
+            u"the mark takes %1 columns, the ellipsis %2"_s.arg(mark.last() - mark.first() + 1)
+                .arg(ellipsis)));
+    QVERIFY2(shown.last() <= end(whole) + 1,
+        qPrintable(u"a part of character %1 shows before the ellipsis"_s.arg(whole + 1)));
+    QVERIFY2(mark.first() - shown.last() <= 4,
+        qPrintable(u"%1 columns between the last whole character and the ellipsis"_s.arg(
+            mark.first() - shown.last() - 1)));
+    // One more character would leave no room for the ellipsis, within the
+    // pixel that rounding may give or take on each side.
+    QVERIFY2(end(whole + 1) + metrics.horizontalAdvance(u"\u2026"_s) + 3 > room,
+        qPrintable(u"%1 whole characters shown, room for more"_s.arg(whole)));
 }
 
 TAVRANO_DENSITY_TEST_MAIN(CutTextMarkTest)
