@@ -213,6 +213,11 @@ void MenuTest::numberOfQuestions_data()
     QTest::newRow("not an integer keeps 20")
         << twenty << QStringLiteral("12a") << Answer::Enter << 20
         << QStringLiteral("\"12a\" is an invalid integer.");
+    // A pasted NUL character stays in the text and in the whole message.
+    const QString nul = QStringLiteral("1") + QChar(u'\0') + QStringLiteral("2");
+    QTest::newRow("NUL inside keeps 20")
+        << twenty << nul << Answer::Enter << 20
+        << u'"' + nul + QStringLiteral("\" is an invalid integer.");
 }
 
 void MenuTest::numberOfQuestions()
@@ -232,7 +237,9 @@ void MenuTest::numberOfQuestions()
         auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(edit);
         offered = edit->text();
-        if (!typed.isNull()) {
+        if (typed.contains(QChar(u'\0'))) {
+            edit->setText(typed); // pasted: a key cannot give a NUL
+        } else if (!typed.isNull()) {
             QTest::keyClick(edit, Qt::Key_Delete); // the offered text is selected
             QTest::keyClicks(edit, typed);
         }
