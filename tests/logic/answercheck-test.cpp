@@ -50,6 +50,12 @@ namespace {
             Case { "Empty", k24Pi, 0, { "text edForceC 75.4", "color edForceC red" } },
             Case { "CorrectValueOnAHalf", 0.125, 0.13,
                 { "text edForceC 0.12", "color edForceC red" } },
+            // Nearer the correct value than half a hundredth, and still wrong:
+            // it rounds to another two-decimal text.
+            Case { "NearButRoundedBelow", k24Pi, 75.394,
+                { "text edForceC 75.4", "color edForceC red" } },
+            Case { "NearButRoundedAbove", 0.1249, 0.1251,
+                { "text edForceC 0.12", "color edForceC red" } },
             // An answer that rounds to zero never matches a two-decimal text.
             Case { "RoundsToZero", 0.04, 0.004, { "text edForceC 0.04", "color edForceC red" } }),
         [](const auto& info) { return info.param.name; });
