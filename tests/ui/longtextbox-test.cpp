@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -15,6 +16,7 @@ class LongTextBoxTest : public QObject {
 
 private slots:
     void theMessageCanBeReadAndCopiedButNotChanged();
+    void aShortTextShowsWholeWithoutScrolling();
 };
 
 // A pupil, or a screen reader's user moving through it, may type into the
@@ -38,6 +40,27 @@ void LongTextBoxTest::theMessageCanBeReadAndCopiedButNotChanged()
     view->selectAll();
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), text);
+}
+
+// A message of one word far wider than the box, with the error box's own
+// lines after it: the view wraps within the word and is as tall as the lines
+// need, so that none of them hides behind a scroll bar, nor is the box
+// taller than it must be.
+void LongTextBoxTest::aShortTextShowsWholeWithoutScrolling()
+{
+    const QString text = u'"' + QString(150, u'x') + QString(150, u'y')
+        + u"\" is an invalid float.\n\nPress OK to ignore and risk data corruption.\n"
+          u"Press Abort to kill the program."_s;
+    const QSize room(512, 300);
+    tavrano::LongTextBox box(
+        nullptr, QMessageBox::Critical, u"tavrano"_s, text, room, { u"&OK"_s, u"Abort"_s });
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto* view = box.findChild<QPlainTextEdit*>(u"messageText"_s);
+    QVERIFY(view);
+    QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(view->verticalScrollBar()->maximum(), 0);
+    QVERIFY2(view->height() < room.height(), qPrintable(QString::number(view->height())));
 }
 
 QTEST_MAIN(LongTextBoxTest)

@@ -478,6 +478,7 @@ void RealScreenTest::longWordBoxStaysWhole()
     bool wraps = false;
     bool whole = false;
     bool buttonsInside = true;
+    bool fitsWithoutScrolling = false;
     bool seen = false;
     QTimer watch;
     watch.setInterval(100);
@@ -493,6 +494,8 @@ void RealScreenTest::longWordBoxStaysWhole()
         if (auto* view = box->findChild<QPlainTextEdit*>()) {
             wraps = view->horizontalScrollBar()->maximum() == 0
                 && view->wordWrapMode() != QTextOption::NoWrap;
+            // The box is as tall as its few lines need.
+            fitsWithoutScrolling = view->verticalScrollBar()->maximum() == 0;
             whole = view->toPlainText().contains(word);
         }
         for (QPushButton* each : box->findChildren<QPushButton*>())
@@ -509,6 +512,7 @@ void RealScreenTest::longWordBoxStaysWhole()
     QVERIFY(available.contains(frame));
     QVERIFY2(wraps, "the text runs past the view's edge");
     QVERIFY(whole);
+    QVERIFY(fitsWithoutScrolling);
     QVERIFY(buttonsInside);
 }
 

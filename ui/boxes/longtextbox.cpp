@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -46,23 +46,37 @@ namespace {
         return QTextOption::WrapAtWordBoundaryOrAnywhere;
     }
 
-    // The height the text needs in the view at its width, up to the most
+    // The height the text needs in the view at its width, laid out line by
+    // line as the view lays it out (QPlainTextDocumentLayout), up to the most
     // given; a text too long to measure at once gets the most.
     int TextHeight(const QPlainTextEdit* view, const QString& text, QSize most)
     {
         constexpr qsizetype kMeasuredLength = 10000;
         if (text.size() > kMeasuredLength)
             return most.height();
-        QTextDocument document;
-        document.setDefaultFont(view->font());
-        QTextOption option = document.defaultTextOption();
+        const double margin = view->document()->documentMargin();
+        QTextOption option;
         option.setWrapMode(view->wordWrapMode());
-        document.setDefaultTextOption(option);
-        document.setDocumentMargin(view->document()->documentMargin());
-        document.setPlainText(text);
-        document.setTextWidth(most.width());
-        const int needed = static_cast<int>(std::ceil(document.size().height()))
-            + view->contentsMargins().top() + view->contentsMargins().bottom();
+        // As narrow as the view with its scroll bar, which it may show while
+        // it is laid out: then the lines still fit once it has gone.
+        const int width = most.width()
+            - view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+        // The view scrolls unless a pixel more than its lines and margins
+        // is free (QPlainTextEditPrivate::_q_adjustScrollbars).
+        double height = 2 * margin + 1;
+        for (const QString& paragraph : text.split(u'\n')) {
+            QTextLayout layout(paragraph, view->font());
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLeadingIncluded(true);
+                line.setLineWidth(width - 2 * margin);
+                height += line.height();
+            }
+            layout.endLayout();
+        }
+        const QMargins frame = view->contentsMargins();
+        const int needed = static_cast<int>(std::ceil(height)) + frame.top() + frame.bottom();
         return std::min(needed, most.height());
     }
 
