@@ -176,6 +176,8 @@ void TfMain::Rescale()
         return;
     tavrano::ForgetLabelFit(ui_->centralwidget);
     tavrano::SetRefitWidth(ui_->centralwidget, ApplyScale());
+    // A wrong answer's lines follow the field's new height.
+    FollowTheme();
     // Where the pupil or the desktop has put it, as far as it still fits.
     const QRect available = screen()->availableGeometry();
     const QPoint place = tavrano::PlaceOnScreen(pos(), frameGeometry().size(), available);

@@ -90,6 +90,46 @@ QList<Side> SidesOf(const QRect& box)
         { "right", QPoint(box.right(), middle.y()), QPoint(-1, 0) } };
 }
 
+// The grey tones of a part of the picture, as a greyscale view shows it
+// (convert -colorspace Gray, a desktop's colour filter): the luma of the
+// encoded values, each tone with its share of the part.
+QHash<int, double> GreyTones(const QImage& shot, const QRect& area)
+{
+    QHash<int, double> tones;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c(shot.pixel(x, y));
+            tones[qRound(0.2126 * c.red() + 0.7152 * c.green() + 0.0722 * c.blue())] += 1;
+        }
+    }
+    const double pixels = double(area.width()) * area.height();
+    for (double& share : tones)
+        share /= pixels;
+    return tones;
+}
+
+double GreyContrast(int a, int b)
+{
+    return wcag::Contrast(QColor(a, a, a), QColor(b, b, b));
+}
+
+// The most contrast that a tone taking at least a twentieth of one part has
+// against the tone that fills most of another.
+double ToneApart(const QHash<int, double>& part, const QHash<int, double>& other)
+{
+    int fill = other.cbegin().key();
+    for (auto it = other.cbegin(); it != other.cend(); ++it) {
+        if (it.value() > other.value(fill))
+            fill = it.key();
+    }
+    double best = 1;
+    for (auto it = part.cbegin(); it != part.cend(); ++it) {
+        if (it.value() >= 0.05)
+            best = std::max(best, GreyContrast(it.key(), fill));
+    }
+    return best;
+}
+
 // Keeps a picture for a person to look at, in the folder REAL_SCREEN_SHOTS
 // names, if any, under the density and the theme: NAME-PPI-THEME.png.
 void Keep(const QImage& shot, const char* name)
@@ -370,6 +410,20 @@ void RealScreenTest::wrongStandsApart()
         fromGiven);
     QVERIFY(fromRight >= 3.0);
     QVERIFY(fromGiven >= 3.0);
+
+    // And in greyscale, where the red turns as dark as a dark theme's field:
+    // some part of the wrong field, its fill or its lines, stands 3:1 apart
+    // from each of the others.
+    auto tones = [&](const char* name) {
+        return GreyTones(shot,
+            Box(window_->findChild<QLineEdit*>(QString::fromLatin1(name))).adjusted(4, 4, -4, -4));
+    };
+    const QHash<int, double> wrongTones = tones("edEnergy");
+    const double greyFromRight = ToneApart(wrongTones, tones("edRadius"));
+    const double greyFromGiven = ToneApart(wrongTones, tones("edMass"));
+    qInfo("in greyscale: wrong to right %.2f:1, to given %.2f:1", greyFromRight, greyFromGiven);
+    QVERIFY(greyFromRight >= 3.0);
+    QVERIFY(greyFromGiven >= 3.0);
 }
 
 void RealScreenTest::textClearOfRing_data()

@@ -10,7 +10,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
+
+#include <algorithm>
 
 namespace tavrano {
 
@@ -33,6 +37,38 @@ namespace {
         if (color == clCream)
             return dark ? QColor(0x4a, 0x3c, 0x00) : QColor(0xff, 0xf0, 0xb3);
         return dark ? QColor(0xff, 0xb0, 0xb0) : QColor(0x8b, 0x00, 0x00);
+    }
+
+    // Outside high contrast the layout's red stays as it is. Its lightness
+    // stands 3:1 apart from the other fields', but a greyscale view (a
+    // desktop's colour filter, a print) takes the luma of the encoded values,
+    // and turns it into a dark grey hardly lighter than a dark theme's field.
+    // So a wrong answer's red is crossed by sparse, thin pink diagonal lines,
+    // which a greyscale view shows three times as light as the red, while in
+    // colour they stay soft enough to leave the digits plain; the text, black,
+    // reads on the red and the lines alike.
+    QBrush StripedRed(const QColor& red, const QLineEdit* edit)
+    {
+        const qreal ratio = edit->devicePixelRatioF();
+        // A line every 40 % of the field's height, a pixel and a half wide at
+        // 120 pixels per inch.
+        const int period = std::max(8, edit->height() * 2 / 5);
+        const qreal width = std::max(1.0, 1.5 * edit->height() / 31.0);
+        QPixmap tile(QSize(period, period) * ratio);
+        tile.setDevicePixelRatio(ratio);
+        tile.fill(red);
+        QPainter painter(&tile);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(QColor(0xff, 0x80, 0x80), width));
+        // Rising to the right, and on through the tile's corners, so that
+        // the tiles join in unbroken lines.
+        painter.drawLine(QPointF(0, period), QPointF(period, 0));
+        painter.drawLine(QPointF(-1, 1), QPointF(1, -1));
+        painter.drawLine(QPointF(period - 1, period + 1), QPointF(period + 1, period - 1));
+        painter.end();
+        QBrush brush(red);
+        brush.setTexture(tile);
+        return brush;
     }
 
 } // namespace
@@ -90,6 +126,8 @@ void RepaintEdit(QLineEdit* edit)
     QPalette palette;
     const QColor background = FieldBackground(color);
     palette.setColor(QPalette::Base, background);
+    if (color == clRed && !HighContrastInUse())
+        palette.setBrush(QPalette::Base, StripedRed(background, edit));
     palette.setColor(
         QPalette::Text, TextColorOn(background, QApplication::palette(edit).color(QPalette::Text)));
     edit->setPalette(palette);
