@@ -80,6 +80,25 @@ QColor ContrastStyle::RingColor(const QPalette& palette, const QColor& inside) c
 void ContrastStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
     QPainter* painter, const QWidget* widget) const
 {
+    const QBrush base = option->palette.brush(QPalette::Base);
+    if (element == PE_PanelLineEdit && base.style() == Qt::TexturePattern) {
+        // A pattern on an edit's fill (a wrong answer's lines) keeps off the
+        // boundary, the ring and the pixel between ring and text: there the
+        // fill's plain colour stays, which the ring is chosen to stand out
+        // from.
+        QStyleOption plain(*option);
+        plain.palette.setColor(QPalette::Base, base.color());
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+            QStyleOptionFrame plainFrame(*frame);
+            plainFrame.palette = plain.palette;
+            QProxyStyle::drawPrimitive(element, &plainFrame, painter, widget);
+        } else {
+            QProxyStyle::drawPrimitive(element, &plain, painter, widget);
+        }
+        constexpr int kInset = 1 + kRingWidth + kRingClearance;
+        painter->fillRect(option->rect.adjusted(kInset, kInset, -kInset, -kInset), base);
+        return;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     QPalette::ColorRole inside;
     if (element == PE_FrameLineEdit)
