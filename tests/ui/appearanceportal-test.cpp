@@ -165,17 +165,18 @@ void AppearancePortalTest::lookFollowsThePortal()
     QVERIFY(!tavrano::HighContrastInUse());
     QVERIFY(window.palette().color(QPalette::Window) != QColor(Qt::black));
 
+    // Qt passes a new application palette on to the widgets by events.
     QTRY_VERIFY_WITH_TIMEOUT(tavrano::HighContrastInUse(), 10000);
     QCOMPARE(tavrano::PolarityOf(QApplication::palette()), tavrano::Polarity::LightOnDark);
-    QCOMPARE(window.palette().color(QPalette::Window), QColor(Qt::black));
+    QTRY_COMPARE(window.palette().color(QPalette::Window), QColor(Qt::black));
 
     fake.Set(kAppearance, u"contrast"_s, 0u);
     QTRY_VERIFY(!tavrano::HighContrastInUse());
-    QVERIFY(window.palette().color(QPalette::Window) != QColor(Qt::black));
+    QTRY_VERIFY(window.palette().color(QPalette::Window) != QColor(Qt::black));
 
     fake.Set(kAppearance, u"contrast"_s, 1u);
     QTRY_VERIFY(tavrano::HighContrastInUse());
-    QCOMPARE(window.palette().color(QPalette::Window), QColor(Qt::black));
+    QTRY_COMPARE(window.palette().color(QPalette::Window), QColor(Qt::black));
 }
 
 QTEST_MAIN(AppearancePortalTest)
