@@ -35,8 +35,8 @@ void ScaleControls(QWidget* contentArea, double scale);
 
 // Calls rescale once the events of the moment are through, whenever the
 // window comes to a screen of another logical density or Qt reports a change
-// of its screen's logical density (on X11, Qt 6.4 reports no change of the
-// desktop's density, Xft.dpi, while the program runs).
+// of its screen's logical density (on X11, Qt 6.4 and 6.8 report no change of
+// the X resource Xft.dpi while the program runs).
 void FollowScreenDensity(QWidget* window, std::function<void()> rescale);
 
 } // namespace tavrano
