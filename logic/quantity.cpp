@@ -47,6 +47,14 @@ std::string SpokenUnit(Field field)
     return quantity ? InLanguage(quantity->spoken.unit) : "";
 }
 
+std::string SpokenUnitAfter(Field field, std::string_view numberText)
+{
+    const Quantity* quantity = QuantityOf(field);
+    if (!quantity)
+        return "";
+    return InLanguage(numberText == "1" ? quantity->spoken.unitOfOne : quantity->spoken.unit);
+}
+
 std::string SpokenValue(Field field, std::string_view numberText)
 {
     const Quantity* quantity = QuantityOf(field);

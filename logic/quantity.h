@@ -72,13 +72,15 @@ inline constexpr std::array<Quantity, 10> kQuantities { {
         TAVRANO_TRANSLATE_NOOP("Quantity", "mass"), { "m", "kg" },
         { "m", TAVRANO_TRANSLATE_NOOP("Quantity", "kilograms"),
             TAVRANO_TRANSLATE_NOOP("Quantity", "kilogram") } },
-    // A synthesizer reads a lone "a" as the article; "eigh" is the letter's
-    // name as screen readers' mathematical speech writes it.
+    // A synthesizer reads a lone "a" as the article, and a braille display
+    // shows a spelling of its sound as it stands: the acceleration is said by
+    // its caption's word.
     { Field::edAcceleration, &TQuestion::rAcceleration,
         TAVRANO_TRANSLATE_NOOP("Quantity", "Acceleration"),
         TAVRANO_TRANSLATE_NOOP("Quantity", "centripetal acceleration"), { "a", "m/s²" },
-        { //: The symbol a of acceleration, as a voice of the language says the letter's name.
-            TAVRANO_TRANSLATE_NOOP("Quantity", "eigh"),
+        { //: The symbol a of acceleration in a spoken worked line, said by the quantity's word
+          //: rather than the letter, which a braille display would show spelled as it sounds.
+            TAVRANO_TRANSLATE_NOOP("Quantity", "acceleration"),
             TAVRANO_TRANSLATE_NOOP("Quantity", "metres per second squared"),
             TAVRANO_TRANSLATE_NOOP("Quantity", "metre per second squared") } },
     { Field::edForceC, &TQuestion::rForceC, TAVRANO_TRANSLATE_NOOP("Quantity", "Centripetal force"),
@@ -139,6 +141,9 @@ std::string InLanguage(std::string_view tableText);
 std::string SpokenFieldName(Field field);
 // A field's unit in words, as "metres per second"; the evaluation line has none.
 std::string SpokenUnit(Field field);
+// The field's unit in words as said after the number text: "kilogram" after
+// "1", "kilograms" after any other; the evaluation line has none.
+std::string SpokenUnitAfter(Field field, std::string_view numberText);
 // A number text of the field, as the window shows it, with the field's unit,
 // for speech: "0.16 hertz", "1 kilogram".
 std::string SpokenValue(Field field, std::string_view numberText);

@@ -318,11 +318,6 @@ Pulsa Abortar para terminar el programa.</translation>
         <translation>aceleración centrípeta</translation>
     </message>
     <message>
-        <source>eigh</source>
-        <extracomment>The symbol a of acceleration, as a voice of the language says the letter&apos;s name.</extracomment>
-        <translation>a</translation>
-    </message>
-    <message>
         <source>metres per second squared</source>
         <translation>metros por segundo al cuadrado</translation>
     </message>
@@ -362,28 +357,33 @@ Pulsa Abortar para terminar el programa.</translation>
         <source>joule</source>
         <translation>julio</translation>
     </message>
+    <message>
+        <source>acceleration</source>
+        <extracomment>The symbol a of acceleration in a spoken worked line, said by the quantity&apos;s word rather than the letter, which a braille display would show spelled as it sounds.</extracomment>
+        <translation>aceleración</translation>
+    </message>
 </context>
 <context>
     <name>SpokenLabels</name>
     <message>
-        <source>%1 in %2</source>
-        <extracomment>A field&apos;s name for a screen reader: its label, then its unit as spoken, &quot;Radius in metres&quot;.</extracomment>
-        <translation>%1 en %2</translation>
+        <source>%1 given</source>
+        <extracomment>Beside a field, for a screen reader, after its value: the unit as spoken, and that the field holds a given value: &quot;metres given&quot;.</extracomment>
+        <translation>%1 dado</translation>
     </message>
     <message>
-        <source>given</source>
-        <extracomment>Beside a field, for a screen reader: it holds a given value.</extracomment>
-        <translation>dado</translation>
+        <source>%1 corrected</source>
+        <extracomment>Beside a field, for a screen reader, after its value: the unit as spoken, and that the field shows the correct value of a wrong answer: &quot;metres corrected&quot;.</extracomment>
+        <translation>%1 corregido</translation>
     </message>
     <message>
-        <source>corrected</source>
-        <extracomment>Beside a field, for a screen reader: it shows the correct value of a wrong answer.</extracomment>
-        <translation>corregido</translation>
+        <source>%1 empty</source>
+        <extracomment>Beside a field, for a screen reader: the unit as spoken, and that the field holds no text: &quot;metres empty&quot;.</extracomment>
+        <translation>%1 vacío</translation>
     </message>
     <message>
-        <source>empty</source>
-        <extracomment>Beside a field, for a screen reader: it holds no text.</extracomment>
-        <translation>vacío</translation>
+        <source>in %1</source>
+        <extracomment>A field&apos;s description for a screen reader, said after its value: its unit as spoken, &quot;in metres&quot;.</extracomment>
+        <translation>en %1</translation>
     </message>
 </context>
 <context>
@@ -823,14 +823,6 @@ Pulsa Abortar para terminar el programa.</translation>
         <translation>Circunferencia</translation>
     </message>
     <message>
-        <source>Radius, m</source>
-        <translation>Radio, m</translation>
-    </message>
-    <message>
-        <source>Circumference, m</source>
-        <translation>Circunferencia, m</translation>
-    </message>
-    <message>
         <source>Rotation:</source>
         <translation>Rotación:</translation>
     </message>
@@ -843,28 +835,12 @@ Pulsa Abortar para terminar el programa.</translation>
         <translation>Velocidad tangencial</translation>
     </message>
     <message>
-        <source>Angular velocity, rad/s</source>
-        <translation>Velocidad angular, rad/s</translation>
-    </message>
-    <message>
-        <source>Tangential velocity, m/s</source>
-        <translation>Velocidad tangencial, m/s</translation>
-    </message>
-    <message>
         <source>Period</source>
         <translation>Periodo</translation>
     </message>
     <message>
         <source>Frequency</source>
         <translation>Frecuencia</translation>
-    </message>
-    <message>
-        <source>Period, s</source>
-        <translation>Periodo, s</translation>
-    </message>
-    <message>
-        <source>Frequency, Hz</source>
-        <translation>Frecuencia, Hz</translation>
     </message>
     <message>
         <source>Body:</source>
@@ -875,10 +851,6 @@ Pulsa Abortar para terminar el programa.</translation>
         <translation>Masa</translation>
     </message>
     <message>
-        <source>Mass, kg</source>
-        <translation>Masa, kg</translation>
-    </message>
-    <message>
         <source>Calculations:</source>
         <translation>Cálculos:</translation>
     </message>
@@ -887,24 +859,12 @@ Pulsa Abortar para terminar el programa.</translation>
         <translation>Fuerza centrípeta</translation>
     </message>
     <message>
-        <source>Centripetal force, N</source>
-        <translation>Fuerza centrípeta, N</translation>
-    </message>
-    <message>
         <source>Acceleration</source>
         <translation>Aceleración</translation>
     </message>
     <message>
-        <source>Acceleration, m/s²</source>
-        <translation>Aceleración, m/s²</translation>
-    </message>
-    <message>
         <source>Rotational energy</source>
         <translation>Energía de rotación</translation>
-    </message>
-    <message>
-        <source>Rotational energy, J</source>
-        <translation>Energía de rotación, J</translation>
     </message>
     <message>
         <source>Start</source>

@@ -318,11 +318,6 @@ Appuie sur Abandonner pour arrêter le programme.</translation>
         <translation>accélération centripète</translation>
     </message>
     <message>
-        <source>eigh</source>
-        <extracomment>The symbol a of acceleration, as a voice of the language says the letter&apos;s name.</extracomment>
-        <translation>a</translation>
-    </message>
-    <message>
         <source>metres per second squared</source>
         <translation>mètres par seconde carrée</translation>
     </message>
@@ -362,28 +357,33 @@ Appuie sur Abandonner pour arrêter le programme.</translation>
         <source>joule</source>
         <translation>joule</translation>
     </message>
+    <message>
+        <source>acceleration</source>
+        <extracomment>The symbol a of acceleration in a spoken worked line, said by the quantity&apos;s word rather than the letter, which a braille display would show spelled as it sounds.</extracomment>
+        <translation>accélération</translation>
+    </message>
 </context>
 <context>
     <name>SpokenLabels</name>
     <message>
-        <source>%1 in %2</source>
-        <extracomment>A field&apos;s name for a screen reader: its label, then its unit as spoken, &quot;Radius in metres&quot;.</extracomment>
-        <translation>%1 en %2</translation>
+        <source>%1 given</source>
+        <extracomment>Beside a field, for a screen reader, after its value: the unit as spoken, and that the field holds a given value: &quot;metres given&quot;.</extracomment>
+        <translation>%1 donné</translation>
     </message>
     <message>
-        <source>given</source>
-        <extracomment>Beside a field, for a screen reader: it holds a given value.</extracomment>
-        <translation>donné</translation>
+        <source>%1 corrected</source>
+        <extracomment>Beside a field, for a screen reader, after its value: the unit as spoken, and that the field shows the correct value of a wrong answer: &quot;metres corrected&quot;.</extracomment>
+        <translation>%1 corrigé</translation>
     </message>
     <message>
-        <source>corrected</source>
-        <extracomment>Beside a field, for a screen reader: it shows the correct value of a wrong answer.</extracomment>
-        <translation>corrigé</translation>
+        <source>%1 empty</source>
+        <extracomment>Beside a field, for a screen reader: the unit as spoken, and that the field holds no text: &quot;metres empty&quot;.</extracomment>
+        <translation>%1 vide</translation>
     </message>
     <message>
-        <source>empty</source>
-        <extracomment>Beside a field, for a screen reader: it holds no text.</extracomment>
-        <translation>vide</translation>
+        <source>in %1</source>
+        <extracomment>A field&apos;s description for a screen reader, said after its value: its unit as spoken, &quot;in metres&quot;.</extracomment>
+        <translation>en %1</translation>
     </message>
 </context>
 <context>
@@ -823,14 +823,6 @@ Appuie sur Abandonner pour arrêter le programme.</translation>
         <translation>Circonférence</translation>
     </message>
     <message>
-        <source>Radius, m</source>
-        <translation>Rayon, m</translation>
-    </message>
-    <message>
-        <source>Circumference, m</source>
-        <translation>Circonférence, m</translation>
-    </message>
-    <message>
         <source>Rotation:</source>
         <translation>Rotation :</translation>
     </message>
@@ -843,28 +835,12 @@ Appuie sur Abandonner pour arrêter le programme.</translation>
         <translation>Vitesse tangentielle</translation>
     </message>
     <message>
-        <source>Angular velocity, rad/s</source>
-        <translation>Vitesse angulaire, rad/s</translation>
-    </message>
-    <message>
-        <source>Tangential velocity, m/s</source>
-        <translation>Vitesse tangentielle, m/s</translation>
-    </message>
-    <message>
         <source>Period</source>
         <translation>Période</translation>
     </message>
     <message>
         <source>Frequency</source>
         <translation>Fréquence</translation>
-    </message>
-    <message>
-        <source>Period, s</source>
-        <translation>Période, s</translation>
-    </message>
-    <message>
-        <source>Frequency, Hz</source>
-        <translation>Fréquence, Hz</translation>
     </message>
     <message>
         <source>Body:</source>
@@ -875,10 +851,6 @@ Appuie sur Abandonner pour arrêter le programme.</translation>
         <translation>Masse</translation>
     </message>
     <message>
-        <source>Mass, kg</source>
-        <translation>Masse, kg</translation>
-    </message>
-    <message>
         <source>Calculations:</source>
         <translation>Calculs :</translation>
     </message>
@@ -887,24 +859,12 @@ Appuie sur Abandonner pour arrêter le programme.</translation>
         <translation>Force centripète</translation>
     </message>
     <message>
-        <source>Centripetal force, N</source>
-        <translation>Force centripète, N</translation>
-    </message>
-    <message>
         <source>Acceleration</source>
         <translation>Accélération</translation>
     </message>
     <message>
-        <source>Acceleration, m/s²</source>
-        <translation>Accélération, m/s²</translation>
-    </message>
-    <message>
         <source>Rotational energy</source>
         <translation>Énergie de rotation</translation>
-    </message>
-    <message>
-        <source>Rotational energy, J</source>
-        <translation>Énergie de rotation, J</translation>
     </message>
     <message>
         <source>Start</source>

@@ -19,6 +19,7 @@
 #include "speech/accessiblelineedit.h"
 #include "speech/announcer.h"
 #include "speech/fielddescriptions.h"
+#include "speech/fieldlabels.h"
 #include "speech/focusfirst.h"
 #include "speech/focustooltip.h"
 #include "speech/restingcaret.h"
@@ -41,16 +42,6 @@ namespace {
 // The worked line of a field in words, for the screen reader; the tooltip
 // shows it as written.
 constexpr char kSpokenSolution[] = "spokenSolution";
-
-// What the field's colour tells, then how its correct value is worked out.
-QString DescriptionOf(const QLineEdit* edit)
-{
-    QString description = tavrano::ColorDescription(tavrano::EditBackground(edit));
-    const QString solution = edit->property(kSpokenSolution).toString();
-    if (!description.isEmpty() && !solution.isEmpty())
-        description += QStringLiteral(". ");
-    return description + solution;
-}
 
 // A caption wider than the button, as a longer language's may be, is
 // narrowed as a label is, and keeps a label's gap to the button's frame; one
@@ -93,7 +84,10 @@ TfMain::TfMain(uint32_t seed, QWidget* parent)
     // The edits have no fixed background yet; only the hint needs its colour.
     tavrano::PaintHint(ui_->Label20);
     announcer_ = new tavrano::Announcer(this);
-    descriptions_ = new tavrano::FieldDescriptions(this, &DescriptionOf);
+    descriptions_ = new tavrano::FieldDescriptions(this, [this](const QLineEdit* edit) {
+        return tavrano::FieldDescription(
+            edit, SpokenUnitOf(edit), edit->property(kSpokenSolution).toString());
+    });
     tavrano::RestCaretsWhenFocusLeaves(ui_->centralwidget);
     WireEvents();
 
@@ -108,24 +102,29 @@ TfMain::~TfMain() = default;
 
 void TfMain::LabelFieldsWithTheirUnits()
 {
-    unitLabels_ = { ui_->Label9, ui_->Label10, ui_->Label11, ui_->Label12, ui_->Label13,
-        ui_->Label14, ui_->Label17, ui_->Label24, ui_->Label22, ui_->Label27, nullptr };
-    // The layout gives each name label its field as buddy.
-    for (QLabel* label : ui_->centralwidget->findChildren<QLabel*>()) {
-        const size_t field = FieldOf(qobject_cast<QLineEdit*>(label->buddy()));
-        if (field < edits_.size() && unitLabels_[field])
-            tavrano::SpeakFieldWithUnit(edits_[field], label, unitLabels_[field],
-                QString::fromStdString(tavrano::SpokenUnit(static_cast<Field>(field))));
+    // Each quantity's field is named by its name label, the caption as shown,
+    // through Qt's buddy relation; its unit label says the unit in words.
+    for (size_t i = 0; i < edits_.size(); ++i) {
+        if (!tavrano::QuantityOf(static_cast<Field>(i)))
+            continue;
+        unitLabels_[i] = tavrano::LabelsOf(edits_[i]).unit;
+        tavrano::SpeakUnitLabelInWords(unitLabels_[i]);
     }
     auto unitOf = [this](const QLineEdit* edit) { return unitLabels_[FieldOf(edit)]; };
     markers_ = new tavrano::FieldDescriptions(
-        this, &tavrano::FieldMarker,
+        this,
+        [this](const QLineEdit* edit) { return tavrano::FieldMarker(edit, SpokenUnitOf(edit)); },
         [unitOf](const QLineEdit* edit) { return unitOf(edit)->accessibleName(); },
         [unitOf](
             QLineEdit* edit, const QString& marker) { unitOf(edit)->setAccessibleName(marker); });
     for (size_t i = 0; i < edits_.size(); ++i)
         if (unitLabels_[i])
             markers_->Changed(edits_[i]);
+}
+
+QString TfMain::SpokenUnitOf(const QLineEdit* edit) const
+{
+    return QString::fromStdString(tavrano::SpokenUnit(static_cast<Field>(FieldOf(edit))));
 }
 
 size_t TfMain::FieldOf(const QLineEdit* edit) const

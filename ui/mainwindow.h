@@ -73,6 +73,8 @@ private:
     void Rescale();
     void LabelFieldsWithTheirUnits();
     size_t FieldOf(const QLineEdit* edit) const;
+    // The unit of the field's quantity in words; empty for the evaluation line.
+    QString SpokenUnitOf(const QLineEdit* edit) const;
     void FollowTheme();
     void WireEvents();
     QLineEdit* Edit(tavrano::Field field) const;

@@ -287,7 +287,8 @@ namespace {
         while (!spoken.empty()) {
             const size_t comma = spoken.find(kComma);
             if (comma == std::string_view::npos || comma == 0 || !IsDigit(spoken[comma - 1])) {
-                line += spoken.substr(0, comma == std::string_view::npos ? spoken.size() : comma + 1);
+                line += spoken.substr(
+                    0, comma == std::string_view::npos ? spoken.size() : comma + 1);
                 spoken.remove_prefix(comma == std::string_view::npos ? spoken.size() : comma + 1);
                 continue;
             }
@@ -460,7 +461,8 @@ namespace {
                 "by 4 pi squared equals one half times 2 times 0.44 squared times 63 squared "
                 "divided by 4 pi squared equals 19.46 joules" },
             Pinned { Draws(12, 1, 8, 0, 5), Field::edAcceleration, kComma,
-                "eigh equals omega squared r equals 4 pi squared r divided by T squared equals 4 "
+                "acceleration equals omega squared r equals 4 pi squared r divided by T squared "
+                "equals 4 "
                 "pi squared times 12 divided by 8 squared equals 7 comma 4 metres per second "
                 "squared" }),
         PinnedName);

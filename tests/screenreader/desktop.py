@@ -259,3 +259,18 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established'", re.DOTALL)
 def utterances(log_text):
     """What Orca sent to the speech server, one entry per utterance."""
     return [" ".join(text.split()) for text in SPEECH.findall(log_text)]
+
+
+# What Orca puts on a braille display: the whole line, then the cells in view
+# with the cursor's cell.
+BRAILLE_LINE = re.compile(r"BRAILLE LINE:  '(.*)'\n")
+BRAILLE_VISIBLE = re.compile(r"VISIBLE:  '(.*)', cursor=(-?\d+)\n")
+
+
+def braille(log_text):
+    """Each braille line Orca showed, as (the whole line, the cells in view)."""
+    shown = []
+    for line in BRAILLE_LINE.finditer(log_text):
+        visible = BRAILLE_VISIBLE.search(log_text, line.end())
+        shown.append((line.group(1), visible.group(1) if visible else ""))
+    return shown

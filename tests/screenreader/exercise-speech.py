@@ -16,6 +16,10 @@ The same checks hold under Orca 43 (Debian 12) and Orca 48 (Debian 13), apart
 from the words each Orca adds of its own: the role names ("push button" or
 "button") and the word "notification" before an announcement, which Orca 43
 says and Orca 48 does not.
+
+The pupil also reads braille: Orca's braille monitor stands in for a display
+of 32 cells, and the test checks the cells in view after a Tab, a typed value
+and in a red field, and the whole line of flat review.
 """
 
 import argparse
@@ -26,7 +30,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, SetupError, wait_until  # noqa: E402
+from desktop import Desktop, SetupError, braille, wait_until  # noqa: E402
 
 QUESTIONS = 8
 QUIET_SECONDS = 0.7
@@ -108,9 +112,19 @@ def verdict_said(number, right):
 
 
 def field_said(label):
-    """What Tab into a field says of it: its label, its unit in words and its
-    role."""
-    return "%s in %s text." % (label, QUANTITIES[label][1])
+    """What Tab into a field says of it: its label, as the window writes it,
+    and its role."""
+    return "%s text." % label
+
+
+def unit_said(label):
+    """What a field's description says after its value: its unit in words."""
+    return "in %s." % QUANTITIES[label][1]
+
+
+def given_read(label, text):
+    """A given value as flat review reads its row: label, value, unit, mark."""
+    return "%s %s %s given" % (label, text, QUANTITIES[label][1])
 
 
 def heard(text):
@@ -168,6 +182,8 @@ class Pupil:
         self.failures = []
         self.transcript = []
         self.label = "(start)"
+        # The braille lines of the last step: (the whole line, the cells in view).
+        self.shown = []
 
     # Acting and listening.
 
@@ -187,11 +203,13 @@ class Pupil:
     def act(self, label, action, listen=True):
         self.label = label
         mark = self.speech.mark()
+        log_mark = self.desktop.log_size()
         action()
         if listen:
             self.settle()
         said = self.speech.since(mark)
-        self.transcript.append((label, said))
+        self.shown = braille(self.desktop.read_log(log_mark))
+        self.transcript.append((label, said, self.shown))
         return said
 
     def xdotool(self, *arguments):
@@ -229,6 +247,13 @@ class Pupil:
         if None not in places and places != sorted(places):
             self.failures.append("%s: %s in the wrong order: %r" % (
                 self.label, what, [heard(m.text) for m in said]))
+
+    def expect_braille(self, wanted, what):
+        """The cells in view at the end of the step begin with wanted."""
+        visible = self.shown[-1][1] if self.shown else None
+        if visible is None or not visible.startswith(wanted):
+            self.failures.append("%s: braille shows %r, not %s (%r)" % (
+                self.label, visible, what, wanted))
 
     def expect_value_once(self, said, value):
         """The value is read whole in one utterance that starts with it, such
@@ -271,13 +296,20 @@ def run(program, keep):
     finally:
         desktop.close()
 
-    for label, said in pupil.transcript if pupil else []:
+    for label, said, shown in pupil.transcript if pupil else []:
         print(label)
         for message in said:
             took = ""
             if message.begun is not None and message.ended is not None:
                 took = "%.1fs" % (message.ended - message.queued)
             print("  %-8s %5s %s" % (message.status, took, message.text))
+        if shown:
+            print("  braille  %r" % shown[-1][1])
+    # A speech trick must not reach the pupil's fingers.
+    for label, said, shown in pupil.transcript if pupil else []:
+        for line, _ in shown:
+            if re.search(r"\beigh\b", line):
+                pupil.failures.append("%s: braille shows %r" % (label, line))
     print("screenreader test: set-up %.1f s, steps %.1f s, all %.1f s" % (
         setup, steps, time.monotonic() - started))
     for failure in pupil.failures:
@@ -344,7 +376,7 @@ def try_bus_writes(pupil, window, pyatspi, given, target, right):
 
 
 def drive(pupil, window, pyatspi):
-    key, expect = pupil.key, pupil.expect
+    key, expect, expect_order = pupil.key, pupil.expect, pupil.expect_order
 
     # The count of the next exercise is said once the dialog has closed.
     set_question_count(pupil, "3", "An exercise has at least 5 questions. "
@@ -360,25 +392,35 @@ def drive(pupil, window, pyatspi):
     present(pupil, window, 1, key("question 1: press Start", "space"), q)
     expect(key("question 1: Where Am I", "KP_Enter"), field_said(q["target"]),
            "the field, for Where Am I")
+    pupil.expect_braille(q["target"] + " ", "the field's caption")
     # The given values again, without leaving the field: flat review reads the
     # circle's row and the rotation's as they stand.
     said = key("question 1: flat review of the line", "KP_Up")
     circle = next(name for name in CIRCLE if name in q["given"])
-    row = ["%s in %s %s given" % (name, QUANTITIES[name][1], q["given"][name])
-           for name in (circle, "Mass")]
+    row = [given_read(name, q["given"][name]) for name in (circle, "Mass")]
     expect(said, lambda text: all(part in text for part in row) and " metres empty" in text,
            "the row as it stands, the given values marked, the field to answer as empty")
+    # The braille display holds the same line, panned to where the pupil is.
+    if not any(all(part in line for part in row) for line, _ in pupil.shown):
+        pupil.failures.append("%s: the given values not on the braille line: %r" % (
+            pupil.label, pupil.shown))
     rotation = next(name for name in ROTATION if name in q["given"])
     said = key("question 1: flat review of the next lines", "KP_Prior", "KP_Prior")
-    expect(said, lambda text: "%s in %s %s given" % (rotation, QUANTITIES[rotation][1],
-                                                     q["given"][rotation]) in text,
+    expect(said, lambda text: given_read(rotation, q["given"][rotation]) in text,
            "the rotation's row, its given value marked")
+    if not any(given_read(rotation, q["given"][rotation]) in line for line, _ in pupil.shown):
+        pupil.failures.append("%s: the given %s not on the braille line: %r" % (
+            pupil.label, rotation, pupil.shown))
     try_bus_writes(pupil, window, pyatspi, q["given"], q["target"], q["right"])
     answered = [name for name in KEYBOARD_ORDER if name not in q["given"]]
     for name in answered[1:]:
         said = key("question 1: Tab to %s" % name, "Tab")
-        expect(said, field_said(name), "the field's name with its unit in words")
+        expect_order(said, [field_said(name), unit_said(name)],
+                     "the field's caption, then its unit in words")
+        pupil.expect_braille(name + " ", "the field's caption")
         pupil.type("question 1: type %s" % name, q["right"][name])
+        # Caption and value together on the display, the end of line marked.
+        pupil.expect_braille("%s %s $l" % (name, q["right"][name]), "the caption and the value")
     key("question 1: Tab to Evaluation", "Tab")
     expect(key("question 1: Tab to the button", "Tab"), "Answer button.", "the button")
     expect(key("question 1: press Answer", "space"), verdict_said(1, True), "the verdict")
@@ -389,11 +431,23 @@ def drive(pupil, window, pyatspi):
     expect(key("question 2: press Answer", "space"), verdict_said(2, False), "the verdict")
     said = key("question 2: Tab to the red %s" % q["target"], "Tab")
     expect(said, field_said(q["target"]), "the red field's name")
+    pupil.expect_braille("%s %s $l" % (q["target"], q["right"][q["target"]]),
+                         "the red field's caption and its correct value")
     expect(said, lambda text: text.startswith("wrong; the correct value is shown.")
            and " equals " in text and text.endswith(" metres.")
            and not re.search("[=·π/()²]", text), "how the correct value follows, in words")
     pupil.expect_value_once(said, q["right"][q["target"]])
     expect(key("question 2: back to the button", "shift+Tab"), "Question button.", "the button")
+    # Before the button come the evaluation line, the energy and the
+    # acceleration, whose symbol a synthesizer would read as the article.
+    said = key("question 2: back to the red Acceleration", "shift+Tab", "shift+Tab", "shift+Tab")
+    expect(said, lambda text: text.startswith("wrong; the correct value is shown. acceleration "
+                                              "equals ") and text.endswith(" squared."),
+           "the acceleration's worked line, its symbol in words")
+    pupil.expect_braille("Acceleration %s $l" % q["right"]["Acceleration"],
+                         "the red field's caption and its correct value")
+    expect(key("question 2: on to the button", "Tab", "Tab", "Tab"), "Question button.",
+           "the button")
 
     # Question 3: Answer then Question at once, a quick pupil's double press.
     present(pupil, window, 3, key("question 3: press Question", "space"), q)

@@ -47,9 +47,10 @@ def main():
     log, prefs = sys.argv[1], sys.argv[2]
     with open(LAUNCHER, encoding="utf-8") as launcher:
         source = adapted(launcher.read())
-    # Speech only: no braille display and no sounds on a headless desktop.
+    # No sounds on a headless desktop. Braille is on with no display: Orca's
+    # braille monitor keeps its lines coming, and its log shows each one.
     sys.argv = [LAUNCHER, "--debug-file", log, "--user-prefs", prefs,
-                "--disable", "braille", "--disable", "sound"]
+                "--enable", "braille", "--enable", "braille-monitor", "--disable", "sound"]
     exec(compile(source, LAUNCHER, "exec"), {"__name__": "__main__", "__file__": LAUNCHER})
 
 

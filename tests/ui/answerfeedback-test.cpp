@@ -11,6 +11,7 @@
 #include "mainwindow.h"
 #include "numberformat.h"
 #include "numbertext.h"
+#include "quantity.h"
 #include "workedsolution.h"
 
 #include <QAccessible>
@@ -221,7 +222,10 @@ void AnswerFeedbackTest::wrongFieldsExplainTheirValues()
             = QString::fromStdString(tavrano::SpokenWorkedSolution(question, compared.field));
         if (given || right) {
             QCOMPARE(edit->toolTip(), QString());
-            QCOMPARE(Description(edit), given ? u"given value"_s : QString());
+            // The unit in words, which no worked line gives here.
+            const QString unit
+                = u"in "_s + QString::fromStdString(tavrano::SpokenUnit(compared.field));
+            QCOMPARE(Description(edit), given ? unit + u". given value"_s : unit);
             continue;
         }
         QVERIFY(!line.isEmpty());
@@ -337,7 +341,8 @@ void AnswerFeedbackTest::explanationsFollowTheDecimalComma()
     // The decimal comma is heard as it is typed, each digit after it.
     QCOMPARE(Description(force),
         kWrong
-            + u". F equals m eigh equals 2 pi m C f squared equals 2 pi times 11 times 38 times "
+            + u". F equals m acceleration equals 2 pi m C f squared equals 2 pi times 11 times 38 "
+              u"times "
               u"0 comma 0 5 squared equals 6 comma 5 7 newtons"_s);
 
     force->setFocus(Qt::TabFocusReason);

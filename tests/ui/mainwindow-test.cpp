@@ -8,6 +8,8 @@
 #include "mainwindow.h"
 #include "numberformat.h"
 #include "numbertext.h"
+#include "quantity.h"
+#include "speech/fieldlabels.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -38,19 +40,20 @@ struct Quantity {
     const char* name;
     const char* unit; // as its unit label shows it
     const char* label;
+    const char* unitLabel;
 };
 
 const Quantity kQuantities[] = {
-    { Field::edRadius, "edRadius", "m", "Label2" },
-    { Field::edCircumference, "edCircumference", "m", "Label3" },
-    { Field::edVelocityA, "edVelocityA", "rad/s", "Label5" },
-    { Field::edVelocityT, "edVelocityT", "m/s", "Label6" },
-    { Field::edPeriod, "edPeriod", "s", "Label7" },
-    { Field::edFrequency, "edFrequency", "Hz", "Label8" },
-    { Field::edMass, "edMass", "kg", "Label16" },
-    { Field::edAcceleration, "edAcceleration", "m/s\u00b2", "Label21" },
-    { Field::edForceC, "edForceC", "N", "Label19" },
-    { Field::edEnergy, "edEnergy", "J", "Label26" },
+    { Field::edRadius, "edRadius", "m", "Label2", "Label9" },
+    { Field::edCircumference, "edCircumference", "m", "Label3", "Label10" },
+    { Field::edVelocityA, "edVelocityA", "rad/s", "Label5", "Label11" },
+    { Field::edVelocityT, "edVelocityT", "m/s", "Label6", "Label12" },
+    { Field::edPeriod, "edPeriod", "s", "Label7", "Label13" },
+    { Field::edFrequency, "edFrequency", "Hz", "Label8", "Label14" },
+    { Field::edMass, "edMass", "kg", "Label16", "Label17" },
+    { Field::edAcceleration, "edAcceleration", "m/s\u00b2", "Label21", "Label24" },
+    { Field::edForceC, "edForceC", "N", "Label19", "Label22" },
+    { Field::edEnergy, "edEnergy", "J", "Label26", "Label27" },
 };
 
 constexpr uint32_t kSeed = 20240611;
@@ -564,26 +567,34 @@ void MainWindowTest::accessibleNames()
     TfMain window(kSeed);
     QLineEdit* edit = EditOf(window, quantity.name);
     auto* label = window.findChild<QLabel*>(QString::fromLatin1(quantity.label));
-    QCOMPARE(label->buddy(), edit);
+    auto* unitLabel = window.findChild<QLabel*>(QString::fromLatin1(quantity.unitLabel));
+    // The layout gives the field the labels that the window shows beside it,
+    // whose texts are the quantity's.
+    const tavrano::FieldLabels labels = tavrano::LabelsOf(edit);
+    QCOMPARE(labels.name, label);
+    QCOMPARE(labels.unit, unitLabel);
+    const tavrano::Quantity* known = tavrano::QuantityOf(quantity.field);
+    QCOMPARE(label->text(), QString::fromUtf8(known->label));
+    QCOMPARE(unitLabel->text(), QString::fromUtf8(known->written.unit));
 
-    // Named, as its one label, with the unit in words; the unit label, which
-    // shows the unit, says only what the field holds.
+    // Named, as its one label, by the caption as shown, which a braille
+    // display shows with the field's text.
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
     QVERIFY(accessible);
-    QVERIFY(accessible->text(QAccessible::Name).startsWith(label->text() + u" in "_s));
-    const auto labels = accessible->relations(QAccessible::Label);
-    QCOMPARE(labels.size(), 1);
-    QCOMPARE(labels.first().first->object(), label);
-    QCOMPARE(labels.first().first->text(QAccessible::Name), accessible->text(QAccessible::Name));
+    QCOMPARE(accessible->text(QAccessible::Name), label->text());
+    const auto relations = accessible->relations(QAccessible::Label);
+    QCOMPARE(relations.size(), 1);
+    QCOMPARE(relations.first().first->object(), label);
+    QCOMPARE(relations.first().first->text(QAccessible::Name), label->text());
 }
 
 void MainWindowTest::accessibleDescriptions_data()
 {
     QTest::addColumn<tavrano::TColor>("color");
     QTest::addColumn<QString>("description");
-    QTest::newRow("cream") << tavrano::clCream << u"given value"_s;
-    QTest::newRow("red") << tavrano::clRed << u"wrong; the correct value is shown"_s;
-    QTest::newRow("default after red") << tavrano::clDefault << QString();
+    QTest::newRow("cream") << tavrano::clCream << u"in %1. given value"_s;
+    QTest::newRow("red") << tavrano::clRed << u"in %1. wrong; the correct value is shown"_s;
+    QTest::newRow("default after red") << tavrano::clDefault << u"in %1"_s;
 }
 
 void MainWindowTest::accessibleDescriptions()
@@ -595,12 +606,13 @@ void MainWindowTest::accessibleDescriptions()
         QAccessibleInterface* accessible
             = QAccessible::queryAccessibleInterface(EditOf(window, quantity.name));
         QCoreApplication::processEvents();
-        QVERIFY(accessible->text(QAccessible::Description).isEmpty());
+        const QString unit = QString::fromStdString(tavrano::SpokenUnit(quantity.field));
+        QCOMPARE(accessible->text(QAccessible::Description), u"in %1"_s.arg(unit));
         window.SetFieldColor(quantity.field, tavrano::clRed);
         window.SetFieldColor(quantity.field, color);
         // The window describes a field at the end of the event loop's turn.
         QCoreApplication::processEvents();
-        QCOMPARE(accessible->text(QAccessible::Description), description);
+        QCOMPARE(accessible->text(QAccessible::Description), description.arg(unit));
     }
 }
 

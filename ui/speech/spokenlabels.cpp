@@ -41,16 +41,17 @@ namespace {
         return nullptr;
     }
 
+    QString Joined(const QString& first, const QString& second, QStringView separator)
+    {
+        if (first.isEmpty() || second.isEmpty())
+            return first + second;
+        return first + separator + second;
+    }
+
 } // namespace
 
-void SpeakFieldWithUnit(
-    QLineEdit* field, QLabel* nameLabel, QLabel* unitLabel, const QString& spokenUnit)
+void SpeakUnitLabelInWords(QLabel* unitLabel)
 {
-    //: A field's name for a screen reader: its label, then its unit as spoken, "Radius in metres".
-    const QString name = QCoreApplication::translate("SpokenLabels", "%1 in %2")
-                             .arg(nameLabel->text(), spokenUnit);
-    nameLabel->setAccessibleName(name);
-    field->setAccessibleName(name);
     // Installing it again changes nothing.
     QAccessible::installFactory(MarkerLabelFactory);
     unitLabel->setProperty(kMarker, true);
@@ -60,20 +61,38 @@ void SpeakFieldWithUnit(
         QAccessible::uniqueId(QAccessible::queryAccessibleInterface(unitLabel)));
 }
 
-QString FieldMarker(const QLineEdit* field)
+QString FieldMarker(const QLineEdit* field, const QString& spokenUnit)
 {
     switch (EditBackground(field)) {
     case clCream:
-        //: Beside a field, for a screen reader: it holds a given value.
-        return QCoreApplication::translate("SpokenLabels", "given");
+        //: Beside a field, for a screen reader, after its value: the unit as spoken, and that
+        //: the field holds a given value: "metres given".
+        return QCoreApplication::translate("SpokenLabels", "%1 given").arg(spokenUnit);
     case clRed:
-        //: Beside a field, for a screen reader: it shows the correct value of a wrong answer.
-        return QCoreApplication::translate("SpokenLabels", "corrected");
+        //: Beside a field, for a screen reader, after its value: the unit as spoken, and that
+        //: the field shows the correct value of a wrong answer: "metres corrected".
+        return QCoreApplication::translate("SpokenLabels", "%1 corrected").arg(spokenUnit);
     default:
-        //: Beside a field, for a screen reader: it holds no text.
-        return field->text().isEmpty() ? QCoreApplication::translate("SpokenLabels", "empty")
-                                       : QString();
+        //: Beside a field, for a screen reader: the unit as spoken, and that the field holds no
+        //: text: "metres empty".
+        return field->text().isEmpty()
+            ? QCoreApplication::translate("SpokenLabels", "%1 empty").arg(spokenUnit)
+            : spokenUnit;
     }
+}
+
+QString FieldDescription(
+    const QLineEdit* field, const QString& spokenUnit, const QString& spokenSolution)
+{
+    const TColor color = EditBackground(field);
+    const QString said = Joined(ColorDescription(color), spokenSolution, u". ");
+    // A worked line ends in the correct value with its unit.
+    if (spokenUnit.isEmpty() || !spokenSolution.isEmpty())
+        return said;
+    //: A field's description for a screen reader, said after its value: its unit as spoken,
+    //: "in metres".
+    return Joined(
+        QCoreApplication::translate("SpokenLabels", "in %1").arg(spokenUnit), said, u". ");
 }
 
 } // namespace tavrano

@@ -12,21 +12,28 @@ namespace tavrano {
 
 // How a screen reader names a quantity's field, and reads its row.
 //
-// Orca names a field by its label (the one whose buddy it is; Orca 43 reads
-// only one, and Orca 48 keeps what it read for a minute) and, Orca 48, by its
-// name too, saying only the longer where the two are alike; flat review reads
-// a row's labels and values as they stand. So the name label and the field
-// both say the quantity with its unit in words ("Radius in metres"), and the
-// unit label, which shows the unit, says only what the field holds where it
-// is worth a word: "given", "corrected" or "empty". Tab says "Radius in metres
-// text" under both Orcas; flat review reads "Radius in metres 8 given".
+// Orca shows a field on a braille display as its name and its text on one
+// line, of which the display holds some 32 cells, and it takes that name from
+// the same label and accessible name as the spoken one (Orca 43 the label,
+// Orca 48 the longer of the two where they are alike). A name with the unit in
+// words ("Tangential velocity in metres per second") pushes the text off the
+// display. So the field and its name label say the caption as the window
+// writes it ("Tangential velocity"), and the unit in words comes after the
+// value: in the field's description ("in metres per second"), which both
+// Orcas speak after the value and Orca 48 shows after the text, and in the
+// unit label, which flat review reads after the value with what the field
+// holds: "Radius 8 metres given".
 
-// Names the field and its label with the unit in words, and leaves the unit
-// label to say what the field holds.
-void SpeakFieldWithUnit(
-    QLineEdit* field, QLabel* nameLabel, QLabel* unitLabel, const QString& spokenUnit);
+// The unit label says to the screen reader what FieldMarker gives.
+void SpeakUnitLabelInWords(QLabel* unitLabel);
 
-// What the unit label says of its field now.
-QString FieldMarker(const QLineEdit* field);
+// What the unit label says of its field now: the unit in words, and "given",
+// "corrected" or "empty" where that is worth a word.
+QString FieldMarker(const QLineEdit* field, const QString& spokenUnit);
+
+// The field's description: what its colour tells and how its correct value is
+// worked out, and the unit in words where the worked line does not end in it.
+QString FieldDescription(
+    const QLineEdit* field, const QString& spokenUnit, const QString& spokenSolution);
 
 } // namespace tavrano
