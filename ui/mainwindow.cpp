@@ -86,7 +86,7 @@ TfMain::TfMain(uint32_t seed, QWidget* parent)
     announcer_ = new tavrano::Announcer(this);
     descriptions_ = new tavrano::FieldDescriptions(this, [this](const QLineEdit* edit) {
         return tavrano::FieldDescription(
-            edit, SpokenUnitOf(edit), edit->property(kSpokenSolution).toString());
+            edit, SpokenUnitOf(edit, false), edit->property(kSpokenSolution).toString());
     });
     tavrano::RestCaretsWhenFocusLeaves(ui_->centralwidget);
     WireEvents();
@@ -113,7 +113,8 @@ void TfMain::LabelFieldsWithTheirUnits()
     auto unitOf = [this](const QLineEdit* edit) { return unitLabels_[FieldOf(edit)]; };
     markers_ = new tavrano::FieldDescriptions(
         this,
-        [this](const QLineEdit* edit) { return tavrano::FieldMarker(edit, SpokenUnitOf(edit)); },
+        [this](
+            const QLineEdit* edit) { return tavrano::FieldMarker(edit, SpokenUnitOf(edit, true)); },
         [unitOf](const QLineEdit* edit) { return unitOf(edit)->accessibleName(); },
         [unitOf](
             QLineEdit* edit, const QString& marker) { unitOf(edit)->setAccessibleName(marker); });
@@ -122,9 +123,13 @@ void TfMain::LabelFieldsWithTheirUnits()
             markers_->Changed(edits_[i]);
 }
 
-QString TfMain::SpokenUnitOf(const QLineEdit* edit) const
+QString TfMain::SpokenUnitOf(const QLineEdit* edit, bool afterValue) const
 {
-    return QString::fromStdString(tavrano::SpokenUnit(static_cast<Field>(FieldOf(edit))));
+    const auto field = static_cast<Field>(FieldOf(edit));
+    // After the value it is "1 kilogram"; the unit of measure is "in kilograms".
+    return QString::fromStdString(afterValue
+            ? tavrano::SpokenUnitAfter(field, edit->text().toStdString())
+            : tavrano::SpokenUnit(field));
 }
 
 size_t TfMain::FieldOf(const QLineEdit* edit) const

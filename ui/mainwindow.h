@@ -73,8 +73,9 @@ private:
     void Rescale();
     void LabelFieldsWithTheirUnits();
     size_t FieldOf(const QLineEdit* edit) const;
-    // The unit of the field's quantity in words; empty for the evaluation line.
-    QString SpokenUnitOf(const QLineEdit* edit) const;
+    // The unit of the field's quantity in words, as the unit of measure or as
+    // said after the value the field holds; empty for the evaluation line.
+    QString SpokenUnitOf(const QLineEdit* edit, bool afterValue) const;
     void FollowTheme();
     void WireEvents();
     QLineEdit* Edit(tavrano::Field field) const;

@@ -131,7 +131,17 @@ void AccessibleLineEditTest::placesCharactersWhereTheyAreDrawn()
         const QPoint inside(character.left() + character.width() / 4, character.center().y());
         QCOMPARE(text->offsetAtPoint(inside), offset);
     }
-    QVERIFY(text->characterRect(5).isEmpty());
+    // The end, where the pupil types, has a box of no width at the caret.
+    const QRect last = text->characterRect(4);
+    const QRect end = text->characterRect(5);
+    QCOMPARE(end.width(), 0);
+    // The text's advance, which can round a pixel apart from its characters'.
+    QVERIFY(qAbs(end.left() - (last.left() + last.width())) <= 1);
+    QCOMPARE(end.top(), last.top());
+    QCOMPARE(end.height(), last.height());
+    QVERIFY(shown.contains(end.topLeft()) && shown.contains(end.bottomLeft()));
+    QVERIFY(text->characterRect(6).isNull());
+    QVERIFY(text->characterRect(-1).isNull());
 }
 
 void AccessibleLineEditTest::editsThroughTheInterface()

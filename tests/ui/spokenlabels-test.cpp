@@ -55,6 +55,9 @@ void SpokenLabelsTest::theUnitLabelSaysWhatTheFieldHolds()
     QCOMPARE(Spoken(window.get(), "Label17"), u"kilograms given"_s);
     QTest::keyClicks(EditOf(*window, "edRadius"), u"6"_s);
     QCOMPARE(Spoken(window.get(), "Label9"), u"metres"_s);
+    EditOf(*window, "edRadius")->selectAll();
+    QTest::keyClicks(EditOf(*window, "edRadius"), u"1"_s);
+    QCOMPARE(Spoken(window.get(), "Label9"), u"metre"_s);
     // Typing over it again, the field is not said to be empty on the way.
     EditOf(*window, "edRadius")->selectAll();
     QTest::keyClicks(EditOf(*window, "edRadius"), u"6.05"_s);

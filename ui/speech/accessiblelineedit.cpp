@@ -35,7 +35,12 @@ namespace {
             if (t == QAccessible::Value && edit()->echoMode() != QLineEdit::NoEcho
                 && !edit()->text().isEmpty())
                 return QString(edit()->text().size(), u'*');
-            return QAccessibleWidget::text(t);
+            const QString text = QAccessibleWidget::text(t);
+            // As Qt's: an edit without a description is described by its
+            // placeholder.
+            if (t == QAccessible::Description && text.isEmpty())
+                return edit()->placeholderText();
+            return text;
         }
 
         void setText(QAccessible::Text t, const QString& text) override
@@ -73,9 +78,11 @@ namespace {
 
         // The text interface.
 
+        // No selection is the empty range at the caret, as GTK's entry
+        // answers; -1, which Qt's gives, is no offset in the text.
         void selection(int index, int* start, int* end) const override
         {
-            *start = *end = 0;
+            *start = *end = index == 0 ? edit()->cursorPosition() : 0;
             if (index != 0 || !edit()->hasSelectedText())
                 return;
             *start = edit()->selectionStart();
@@ -112,10 +119,13 @@ namespace {
 
         int characterCount() const override { return static_cast<int>(edit()->text().size()); }
 
+        // Where the character is drawn, as high as the caret. The end of the
+        // text, where the pupil types, and an empty edit have a box of no
+        // width at the caret's place, as GTK's entry gives; a magnifier
+        // follows it. Qt's gives none there.
         QRect characterRect(int offset) const override
         {
-            const QString character = text(offset, offset + 1);
-            if (character.isEmpty())
+            if (offset < 0 || offset > characterCount() || !Shown())
                 return {};
             // Only the caret's place is public; the others are measured from
             // it in the edit's font.
@@ -124,8 +134,35 @@ namespace {
             const QRect caret = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
             const int x = caret.center().x() + metrics.horizontalAdvance(whole.left(offset))
                 - metrics.horizontalAdvance(whole.left(edit()->cursorPosition()));
+            const QString character = text(offset, offset + 1);
             const QRect rect(x, caret.y(), metrics.horizontalAdvance(character), caret.height());
             return rect.translated(edit()->mapToGlobal(QPoint(0, 0)));
+        }
+
+        // As Qt's: -2 is the caret's offset, and a hidden text has no parts.
+        QString textBeforeOffset(
+            int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+        {
+            if (!Shown())
+                return Hidden(start, end);
+            return QAccessibleTextInterface::textBeforeOffset(
+                AtCaret(offset), boundary, start, end);
+        }
+
+        QString textAtOffset(
+            int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+        {
+            if (!Shown())
+                return Hidden(start, end);
+            return QAccessibleTextInterface::textAtOffset(AtCaret(offset), boundary, start, end);
+        }
+
+        QString textAfterOffset(
+            int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+        {
+            if (!Shown())
+                return Hidden(start, end);
+            return QAccessibleTextInterface::textAfterOffset(AtCaret(offset), boundary, start, end);
         }
 
         int offsetAtPoint(const QPoint& point) const override
@@ -190,6 +227,14 @@ namespace {
         }
 
         bool Shown() const { return edit()->echoMode() == QLineEdit::Normal; }
+
+        int AtCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+
+        static QString Hidden(int* start, int* end)
+        {
+            *start = *end = -1;
+            return {};
+        }
     };
 
     QAccessibleInterface* LineEditFactory(const QString& className, QObject* object)
