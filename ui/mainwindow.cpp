@@ -22,6 +22,7 @@
 #include "speech/fieldlabels.h"
 #include "speech/focusfirst.h"
 #include "speech/focustooltip.h"
+#include "speech/popupkeys.h"
 #include "speech/restingcaret.h"
 #include "speech/spokenlabels.h"
 
@@ -67,6 +68,7 @@ TfMain::TfMain(uint32_t seed, QWidget* parent)
     // Before any edit is built, for the edits to be read with it.
     tavrano::InstallAccessibleLineEdits();
     tavrano::SelectTextAfterFocus();
+    tavrano::LeavePopupKeysToTheScreenReader();
     ui_->setupUi(this);
     edits_ = { ui_->edRadius, ui_->edCircumference, ui_->edVelocityA, ui_->edVelocityT,
         ui_->edPeriod, ui_->edFrequency, ui_->edMass, ui_->edAcceleration, ui_->edForceC,

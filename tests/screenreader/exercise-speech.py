@@ -393,6 +393,19 @@ def drive(pupil, window, pyatspi):
     expect(key("question 1: Where Am I", "KP_Enter"), field_said(q["target"]),
            "the field, for Where Am I")
     pupil.expect_braille(q["target"] + " ", "the field's caption")
+    # Orca's keys reach Orca alone, over an open menu too: Where Am I on New
+    # names the item, and the exercise goes on.
+    key("question 1: open the Exercise menu", "alt", "Return")
+    said = key("question 1: Where Am I on New", "KP_Enter")
+    expect(said, lambda text: text.startswith("New"), "the menu item, for Where Am I")
+    if pupil.find(said, lambda text: text.startswith("New exercise")) \
+            or window.button().name != "Answer":
+        pupil.failures.append("%s: Where Am I activated the menu item; the pupil heard %r" % (
+            pupil.label, [heard(m.text) for m in said]))
+    key("question 1: close the menu", "Escape", "Escape")
+    if window.focused() != q["target"]:
+        pupil.failures.append("after the menu the focus is on %r, not %r" % (
+            window.focused(), q["target"]))
     # The given values again, without leaving the field: flat review reads the
     # circle's row and the rotation's as they stand.
     said = key("question 1: flat review of the line", "KP_Up")

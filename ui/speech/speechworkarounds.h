@@ -53,4 +53,13 @@ inline constexpr bool kSelectAfterFocus = QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // every press without it. Delete with Qt 6.4.
 inline constexpr bool kRestingCaret = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
 
+// Orca 48 takes its keys by passive grabs on the focused window, which Qt's
+// grab of the whole keyboard for an open popup overrides: KP_Enter, Where Am
+// I, activated the open menu's item. The program's popups give up that grab
+// once shown (popupkeys.h). Orca 43 takes its keys through Qt's report of
+// each key on the accessibility bus, where Qt drops a key that Orca took.
+// Delete when Qt no longer grabs the keyboard for a popup, or Orca takes its
+// keys past such a grab.
+inline constexpr bool kPopupKeepsNoKeyboard = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
 } // namespace tavrano::speechworkarounds
