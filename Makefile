@@ -23,7 +23,8 @@ BUILD_PACKAGES := $(PROGRAM_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev
                   fonts-dejavu-core libxcb1-dev libxcb-damage0-dev
 TEST_PACKAGES  := $(BUILD_PACKAGES) xvfb xauth x11-utils valgrind \
                   desktop-file-utils appstream file lintian devscripts reuse \
-                  qt6-gtk-platformtheme gnome-themes-extra dbus-daemon openbox
+                  qt6-gtk-platformtheme gnome-themes-extra dbus-daemon openbox \
+                  at-spi2-core gir1.2-atspi-2.0 python3-gi libglib2.0-bin
 FUZZ_PACKAGES  := clang libclang-rt-dev
 SCREENREADER_PACKAGES := orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng \
                   pulseaudio at-spi2-core dbus xvfb openbox xdotool python3-pyatspi \

@@ -99,16 +99,30 @@ class Desktop:
         self._start_orca()
         return time.monotonic() - started
 
-    def _start_x(self):
+    def open_bus_only(self, dpi):
+        """The X server at that density (Xft.dpi, which Qt follows) with the
+        session and accessibility buses, and no screen reader: for a test that
+        is the accessibility client itself."""
+        # Wide enough for the window at 144 pixels per inch at its designed place.
+        self._start_x(dpi, "1920x1200x24")
+        self._start_session_bus()
+        self._start_accessibility_bus()
+
+    def _start_x(self, dpi=96, screen="1280x1024x24"):
         read_end, write_end = os.pipe()
-        self.start("xvfb", ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
-                            "-screen", "0", "1280x1024x24", "-dpi", "96"], pass_fds=(write_end,))
+        # The server keeps the density set below when that client leaves.
+        self.start("xvfb", ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-noreset",
+                            "-screen", "0", screen, "-dpi", str(dpi)],
+                   pass_fds=(write_end,))
         os.close(write_end)
         with os.fdopen(read_end) as reported:
             display = reported.readline().strip()
         if not display.isdigit():
             raise SetupError("Xvfb reported no display")
         self.env["DISPLAY"] = ":" + display
+        if dpi != 96:
+            self.call(["xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
+                       "RESOURCE_MANAGER", "Xft.dpi:\t%d\n" % dpi])
 
     def _start_session_bus(self):
         socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "bus")
