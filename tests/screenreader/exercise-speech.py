@@ -123,8 +123,9 @@ def unit_said(label):
 
 
 def given_read(label, text):
-    """A given value as flat review reads its row: label, value, unit, mark."""
-    return "%s %s %s given" % (label, text, QUANTITIES[label][1])
+    """A given value as flat review reads its row: label, value with its unit,
+    mark."""
+    return "%s %s given" % (label, spoken_value(label, text))
 
 
 def heard(text):
