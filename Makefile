@@ -153,9 +153,15 @@ screenshots: build
 
 # One whole exercise by keyboard under the real Orca, on a private headless
 # desktop of its own; checks what Orca says at each step.
+# The second run is a German desktop's, whose locale de_DE.UTF-8 Orca and
+# speech-dispatcher follow: built from the locales package's sources where
+# the machine has not built it yet.
 test-screenreader: build
-	$(call install,$(SCREENREADER_PACKAGES))
+	$(call install,$(SCREENREADER_PACKAGES) locales)
+	@locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8' || \
+	    $(SUDO) localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
 	/usr/bin/python3 -B tests/screenreader/exercise-speech.py $(BUILD_DIR)/app/tavrano
+	/usr/bin/python3 -B tests/screenreader/exercise-speech-de.py $(BUILD_DIR)/app/tavrano
 
 # Everything built with AddressSanitizer and UndefinedBehaviorSanitizer, the
 # whole suite run; the test preset sets the sanitizers' options. Leaks are
