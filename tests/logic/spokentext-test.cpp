@@ -36,8 +36,7 @@ namespace {
             { "0.05", "0.05", "0 comma 0 5" },
             { "50.27", "50.27", "50 comma 2 7" },
             { "106.81", "106.81", "106 comma 8 1" },
-            { "75.398223686155", "75.398223686155",
-                "75 comma 3 9 8 2 2 3 6 8 6 1 5 5" },
+            { "75.398223686155", "75.398223686155", "75 comma 3 9 8 2 2 3 6 8 6 1 5 5" },
             { "-0.003", "minus 0.003", "minus 0 comma 0 0 3" },
             { "-0", "minus 0", "minus 0" },
             { "4.0E-3", "4.0 times 10 to the power of minus 3",
@@ -66,7 +65,8 @@ namespace {
     {
         const ScopedNumberFormat separators(kComma);
         EXPECT_EQ(SpokenNumber(NumberText(0.16)), "0 comma 1 6");
-        EXPECT_EQ(SpokenNumber(RFormat(-0.004, 2)), "minus 4 comma 0 times 10 to the power of minus 3");
+        EXPECT_EQ(
+            SpokenNumber(RFormat(-0.004, 2)), "minus 4 comma 0 times 10 to the power of minus 3");
         EXPECT_EQ(SpokenNumber(NumberText(1e-6)), "1 times 10 to the power of minus 6");
     }
 

@@ -74,11 +74,11 @@ namespace {
         german.singular[{ "Exercise", "Answer" }] = "Antworten";
         german.singular[{ "Exercise", "Question %1/%2: One or more of your answers are false!" }]
             = "Frage %1/%2: Eine oder mehrere deiner Antworten sind falsch!";
-        german.singular[{ "Announcement",
-            "New exercise of %n questions ready. The Start button starts it." }]
+        german.singular[{
+            "Announcement", "New exercise of %n questions ready. The Start button starts it." }]
             = "Neue Übung mit %n Frage bereit.";
-        german.plural[{ "Announcement",
-            "New exercise of %n questions ready. The Start button starts it." }]
+        german.plural[{
+            "Announcement", "New exercise of %n questions ready. The Start button starts it." }]
             = "Neue Übung mit %n Fragen bereit.";
         SetTranslator(german);
 
