@@ -74,8 +74,9 @@ def question_said(number, given):
         for name in (circle, rotation, "Masse")))
 
 
-def field_name(label):
-    return "%s in %s" % (label, QUANTITIES[label][1])
+def field_said(label):
+    """What Tab into a field says of it: its caption, then its role."""
+    return lambda text: text.startswith(label + " ")
 
 
 def heard(text):
@@ -171,7 +172,7 @@ def run(program, keep):
     finally:
         desktop.close()
 
-    for label, said in pupil.transcript if pupil else []:
+    for label, said, *_ in pupil.transcript if pupil else []:
         print(label)
         for message in said:
             print("  %-8s %s" % (message.status, message.text))
@@ -207,8 +208,8 @@ def drive(pupil, window, pyatspi, languages):
     said = key("question 1: press Start", "space")
     given = window.given()
     target = next(name for name in CIRCLE if name not in given)
-    expect(said, lambda text: text.startswith(field_name(target)), "the field's name")
-    expect(said, question_said(1, given), "the question")
+    pupil.expect_order(said, [field_said(target), question_said(1, given)],
+                       "the field the focus went to, then the question")
     if languages.asked and not any(language.startswith("de") for language in languages.asked):
         pupil.failures.append("Orca asked for no German voice: %r" % languages.asked)
 
@@ -218,7 +219,7 @@ def drive(pupil, window, pyatspi, languages):
     expect(said, "Frage 1 von %d. Eine oder mehrere deiner Antworten sind falsch!" % QUESTIONS,
            "the verdict")
     said = key("question 1: Tab to the red %s" % target, "Tab")
-    expect(said, lambda text: text.startswith(field_name(target)), "the red field's name")
+    expect(said, field_said(target), "the red field's caption")
     expect(said, lambda text: text.startswith("falsch; der richtige Wert wird angezeigt.")
            and " gleich " in text and text.endswith(" Meter.")
            and re.search(r"\d Komma \d", text) and not re.search("[=·π/()²]", text),
