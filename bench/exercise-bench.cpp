@@ -82,7 +82,7 @@ public:
     std::string GetButtonCaption() const override { return caption; }
     void SetButtonCaption(const std::string&) override { }
     void SetButtonEnabled(bool) override { }
-    void Announce(const std::string&) override { }
+    void Announce(const std::string&, News) override { }
     void ShowInformation(const std::string&, const std::string&) override { }
     std::optional<std::string> AskText(
         const std::string&, const std::string&, const std::string&) override

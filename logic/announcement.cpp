@@ -126,4 +126,21 @@ std::string UnreadableAnswerAnnouncement(Field field, std::string_view text)
         + Arg(Translate("Announcement", "Type a point as the decimal separator: %1."), { number });
 }
 
+std::string UncomparableAnswerAnnouncement(Field field, std::string_view text)
+{
+    const Quantity* quantity = QuantityOf(field);
+    const std::string characters = SpokenCharacters(text);
+    //: After the error box of an answer that reads as a number but has no two-decimal value,
+    //: such as Inf or 1e400. %1 the field's label, %2 its text, every character named.
+    return quantity
+        ? Arg(Translate("Announcement",
+                  "%1 cannot be compared with its correct value. Its text "
+                  "is %2."),
+            { InLanguage(quantity->label), characters })
+        //: As above, for a field without a label.
+        : Arg(Translate("Announcement",
+                  "The field cannot be compared with its correct value. Its text is %1."),
+            { characters });
+}
+
 } // namespace tavrano

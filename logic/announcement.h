@@ -49,4 +49,9 @@ std::string ExerciseDoneAnnouncement();
 // be read as a number. Its text is 1, 2, comma, comma, 3."
 std::string UnreadableAnswerAnnouncement(Field field, std::string_view text);
 
+// An answer that reads as a number whose two-decimal text cannot be made,
+// after its error box: "Rotational energy cannot be compared with its
+// correct value. Its text is 1, e, 4, 0, 0."
+std::string UncomparableAnswerAnnouncement(Field field, std::string_view text);
+
 } // namespace tavrano

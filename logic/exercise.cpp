@@ -117,7 +117,7 @@ void Exercise::mExerciseNewClick()
     view_.SetFieldText(Field::edEval, "");
     view_.SetButtonCaption(Caption(kStart));
     view_.SetButtonEnabled(true);
-    view_.Announce(NewExerciseAnnouncement(iQuestions_));
+    view_.Announce(NewExerciseAnnouncement(iQuestions_), News::Prompt);
 }
 
 void Exercise::btExerciseClick()
@@ -136,14 +136,16 @@ void Exercise::mOptionsQuestionsClick()
         IntegerText(iQuestions_));
     // Cancel keeps the option as it is, and so does an empty entry.
     if (!text || text->empty()) {
-        view_.Announce(QuestionCountAnnouncement(iQuestionsNext_, QuestionCountChoice::Kept));
+        view_.Announce(
+            QuestionCountAnnouncement(iQuestionsNext_, QuestionCountChoice::Kept), News::Outcome);
         return;
     }
     const int32_t entered = ParseInteger(*text);
     const bool raised = entered < kMinimumQuestions;
     iQuestionsNext_ = raised ? kMinimumQuestions : entered;
     view_.Announce(QuestionCountAnnouncement(iQuestionsNext_,
-        raised ? QuestionCountChoice::RaisedToLeast : QuestionCountChoice::Stored));
+                       raised ? QuestionCountChoice::RaisedToLeast : QuestionCountChoice::Stored),
+        News::Outcome);
 }
 
 void Exercise::mHelpAboutClick()
@@ -192,7 +194,7 @@ void Exercise::PresentQuestion()
     const std::string announcement = QuestionAnnouncement(iQuestion_, iQuestions_, question_);
     // After the focus has moved: a screen reader stops an announcement to
     // speak a new focus.
-    view_.Announce(announcement);
+    view_.Announce(announcement, News::Prompt);
 }
 
 void Exercise::EvaluateAnswers()
@@ -201,19 +203,26 @@ void Exercise::EvaluateAnswers()
     // field changes: a text that is not a number, or a number too large to
     // compare, leaves the whole window as it was.
     std::array<double, kComparedFields.size()> answers {};
+    std::array<std::string, kComparedFields.size()> typed;
     for (size_t i = 0; i < kComparedFields.size(); ++i) {
-        std::string text = view_.GetFieldText(kComparedFields[i]);
-        if (text.empty())
+        typed[i] = view_.GetFieldText(kComparedFields[i]);
+        if (typed[i].empty())
             continue;
         try {
-            answers[i] = ParseNumber(text);
+            answers[i] = ParseNumber(typed[i]);
         } catch (const Failure& failure) {
-            throw UnreadableAnswer(failure, kComparedFields[i], std::move(text));
+            throw UnreadableAnswer(failure, kComparedFields[i], std::move(typed[i]));
         }
     }
     std::array<AnswerTexts, kComparedFields.size()> texts;
-    for (size_t i = 0; i < kComparedFields.size(); ++i)
-        texts[i] = MakeAnswerTexts(ValueOf(question_, kComparedFields[i]), answers[i]);
+    for (size_t i = 0; i < kComparedFields.size(); ++i) {
+        try {
+            texts[i] = MakeAnswerTexts(ValueOf(question_, kComparedFields[i]), answers[i]);
+        } catch (const Failure& failure) {
+            throw UnreadableAnswer(
+                failure, kComparedFields[i], std::move(typed[i]), AnswerFault::Uncomparable);
+        }
+    }
 
     // Past this point nothing fails: the worked lines only repeat texts
     // already made.
@@ -224,7 +233,7 @@ void Exercise::EvaluateAnswers()
     // A screen reader speaks a box that opens before what it has not yet
     // taken from the window: the last verdict goes out ahead of the fields.
     if (last)
-        view_.Announce(verdict);
+        view_.Announce(verdict, News::Outcome);
 
     for (size_t i = 0; i < kComparedFields.size(); ++i) {
         const Field field = kComparedFields[i];
@@ -247,7 +256,7 @@ void Exercise::EvaluateAnswers()
         view_.SetButtonCaption(Caption(kQuestion));
         // After the caption: a screen reader reads a changed focused button
         // again, and stops what it was saying to do so.
-        view_.Announce(verdict);
+        view_.Announce(verdict, News::Outcome);
         return;
     }
 
@@ -264,7 +273,7 @@ void Exercise::EvaluateAnswers()
                 nullptr, iQuestions_),
             { IntegerText(iCorrect_), RFormat(score, 2) }));
     view_.SetButtonEnabled(false);
-    view_.Announce(ExerciseDoneAnnouncement());
+    view_.Announce(ExerciseDoneAnnouncement(), News::Outcome);
 }
 
 } // namespace tavrano

@@ -31,6 +31,15 @@ inline constexpr TColor clDefault = 0x20000000;
 inline constexpr TColor clCream = 0xF0FBFF;
 inline constexpr TColor clRed = 0x0000FF;
 
+// What an announcement tells, which decides whether a later one makes it
+// stale: a quick press that moves the exercise on makes a Prompt stale, since
+// the pupil has acted on it, but not the Outcome of the press before, which
+// is still news.
+enum class News {
+    Outcome, // what the last act did: a verdict, the count chosen, a failed answer
+    Prompt, // what the window waits for now: a question, a new exercise
+};
+
 // What the exercise needs of its window. Texts are UTF-8.
 class ExerciseView {
 public:
@@ -56,7 +65,7 @@ public:
     // window without assistive technology ignores it. The exercise also calls
     // it as soon as AskText or ShowInformation has returned, while the window
     // may still be taking its focus back.
-    virtual void Announce(const std::string& text) = 0;
+    virtual void Announce(const std::string& text, News news) = 0;
 
     // A modal information box; returns when the user has closed it.
     virtual void ShowInformation(const std::string& caption, const std::string& text) = 0;

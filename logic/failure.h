@@ -29,24 +29,34 @@ private:
     std::string message_;
 };
 
-// A field's text that cannot be read as a number, as Answer meets it: the
-// message of the failure, the field and its text, for the window to take the
-// pupil there once the error box is closed.
+// Why an answer cannot be used.
+enum class AnswerFault {
+    NotANumber, // "12,,3"
+    Uncomparable, // a number whose two-decimal text cannot be made: "Inf", "1e400"
+};
+
+// A field's text that Answer cannot use: the message of the failure, the
+// field, its text and why, for the window to take the pupil there once the
+// error box is closed.
 class UnreadableAnswer : public Failure {
 public:
-    UnreadableAnswer(const Failure& failure, Field field, std::string text)
+    UnreadableAnswer(const Failure& failure, Field field, std::string text,
+        AnswerFault fault = AnswerFault::NotANumber)
         : Failure(failure.Message())
         , field_(field)
         , text_(std::move(text))
+        , fault_(fault)
     {
     }
 
     Field field() const noexcept { return field_; }
     const std::string& text() const noexcept { return text_; }
+    AnswerFault fault() const noexcept { return fault_; }
 
 private:
     Field field_;
     std::string text_;
+    AnswerFault fault_;
 };
 
 } // namespace tavrano

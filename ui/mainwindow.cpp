@@ -20,10 +20,9 @@
 #include "speech/announcer.h"
 #include "speech/fielddescriptions.h"
 #include "speech/fieldlabels.h"
-#include "speech/focusfirst.h"
 #include "speech/focustooltip.h"
 #include "speech/popupkeys.h"
-#include "speech/restingcaret.h"
+#include "speech/settledfocus.h"
 #include "speech/spokenlabels.h"
 
 #include <QEvent>
@@ -67,14 +66,16 @@ TfMain::TfMain(uint32_t seed, QWidget* parent)
 {
     // Before any edit is built, for the edits to be read with it.
     tavrano::InstallAccessibleLineEdits();
-    tavrano::SelectTextAfterFocus();
     tavrano::LeavePopupKeysToTheScreenReader();
     ui_->setupUi(this);
     edits_ = { ui_->edRadius, ui_->edCircumference, ui_->edVelocityA, ui_->edVelocityT,
         ui_->edPeriod, ui_->edFrequency, ui_->edMass, ui_->edAcceleration, ui_->edForceC,
         ui_->edEnergy, ui_->edEval };
+    announcer_ = new tavrano::Announcer(this);
+    settled_ = new tavrano::SettledFocus(this, ui_->centralwidget, announcer_);
     for (QLineEdit* edit : edits_) {
         tavrano::ShowToolTipOnFocus(edit);
+        settled_->OpenToolTipWhenEntered(edit);
         tavrano::MarkCutText(edit);
     }
     LabelFieldsWithTheirUnits();
@@ -85,12 +86,11 @@ TfMain::TfMain(uint32_t seed, QWidget* parent)
     ScaleToScreen();
     // The edits have no fixed background yet; only the hint needs its colour.
     tavrano::PaintHint(ui_->Label20);
-    announcer_ = new tavrano::Announcer(this);
     descriptions_ = new tavrano::FieldDescriptions(this, [this](const QLineEdit* edit) {
         return tavrano::FieldDescription(
             edit, SpokenUnitOf(edit, false), edit->property(kSpokenSolution).toString());
     });
-    tavrano::RestCaretsWhenFocusLeaves(ui_->centralwidget);
+    settled_->Describe(descriptions_);
     WireEvents();
 
     // No control is named to hold the focus at first, so it goes to the first
@@ -120,6 +120,7 @@ void TfMain::LabelFieldsWithTheirUnits()
         [unitOf](const QLineEdit* edit) { return unitOf(edit)->accessibleName(); },
         [unitOf](
             QLineEdit* edit, const QString& marker) { unitOf(edit)->setAccessibleName(marker); });
+    settled_->Describe(markers_);
     for (size_t i = 0; i < edits_.size(); ++i)
         if (unitLabels_[i])
             markers_->Changed(edits_[i]);
@@ -296,8 +297,11 @@ void TfMain::TakeToUnreadable(const tavrano::UnreadableAnswer& failure)
     // The announcement waits for the window too, and comes after.
     QLineEdit* edit = Edit(failure.field());
     edit->setFocus(Qt::OtherFocusReason);
-    tavrano::SelectOnceActive(this, edit);
-    Announce(tavrano::UnreadableAnswerAnnouncement(failure.field(), failure.text()));
+    settled_->SelectOnceActive(edit);
+    Announce(failure.fault() == tavrano::AnswerFault::Uncomparable
+            ? tavrano::UncomparableAnswerAnnouncement(failure.field(), failure.text())
+            : tavrano::UnreadableAnswerAnnouncement(failure.field(), failure.text()),
+        tavrano::News::Outcome);
 }
 
 void TfMain::FocusField(Field field)
@@ -321,19 +325,21 @@ void TfMain::SetButtonEnabled(bool enabled)
     ui_->btExercise->setEnabled(enabled);
 }
 
-void TfMain::Announce(const std::string& text)
+void TfMain::Announce(const std::string& text, tavrano::News news)
 {
-    announcer_->Announce(QString::fromStdString(text));
+    announcer_->Announce(QString::fromStdString(text), news);
 }
 
 void TfMain::ShowInformation(const std::string& caption, const std::string& text)
 {
+    announcer_->BeforeBox();
     tavrano::ShowInformation(this, QString::fromStdString(caption), QString::fromStdString(text));
 }
 
 std::optional<std::string> TfMain::AskText(
     const std::string& caption, const std::string& prompt, const std::string& defaultText)
 {
+    announcer_->BeforeBox();
     const std::optional<QString> text = tavrano::AskText(this, QString::fromStdString(caption),
         QString::fromStdString(prompt), QString::fromStdString(defaultText));
     if (!text)

@@ -22,6 +22,7 @@ class TfMain;
 
 namespace tavrano {
 class Announcer;
+class SettledFocus;
 class UnreadableAnswer;
 class FieldDescriptions;
 } // namespace tavrano
@@ -52,7 +53,7 @@ public:
     void SetButtonCaption(const std::string& caption) override;
     void SetButtonEnabled(bool enabled) override;
 
-    void Announce(const std::string& text) override;
+    void Announce(const std::string& text, tavrano::News news) override;
     void ShowInformation(const std::string& caption, const std::string& text) override;
     std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
         const std::string& defaultText) override;
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<Ui::TfMain> ui_;
     std::array<QLineEdit*, 11> edits_ {};
     tavrano::Announcer* announcer_ = nullptr;
+    tavrano::SettledFocus* settled_ = nullptr;
     tavrano::FieldDescriptions* descriptions_ = nullptr;
     // The unit label of each quantity's field, which says to the screen
     // reader what the field holds.

@@ -113,6 +113,13 @@ namespace {
         }
     }
 
+    TEST(UncomparableAnswerAnnouncementTest, NamesTheFieldAndEveryCharacter)
+    {
+        EXPECT_EQ(UncomparableAnswerAnnouncement(Field::edEnergy, "1e400"),
+            "Rotational energy cannot be compared with its correct value. Its text is 1, e, 4, "
+            "0, 0.");
+    }
+
     TEST(NewExerciseAnnouncementTest, SaysTheCountAndWhatStartsIt)
     {
         EXPECT_EQ(NewExerciseAnnouncement(5),
@@ -122,9 +129,9 @@ namespace {
     // Announcements take their place among the window's changes.
     class AnnouncingView : public testing::RecordingView {
     public:
-        void Announce(const std::string& text) override
+        void Announce(const std::string& text, News kind) override
         {
-            RecordingView::Announce(text);
+            RecordingView::Announce(text, kind);
             calls.push_back("announce " + text);
         }
     };
@@ -275,6 +282,12 @@ namespace {
         // New, the count, New, five questions with their verdicts, the end.
         ASSERT_EQ(view.announcements.size(), 14u);
         EXPECT_EQ(view.announcements[4], "Question 1 of 5. All answers are correct.");
+        // A quick press makes a prompt stale and keeps an outcome: a verdict
+        // taken for a prompt would be dropped by the next question.
+        using enum News;
+        EXPECT_EQ(view.news,
+            (std::vector<News> { Prompt, Outcome, Prompt, Prompt, Outcome, Prompt, Outcome, Prompt,
+                Outcome, Prompt, Outcome, Prompt, Outcome, Outcome }));
         for (const std::string& said : view.announcements) {
             for (size_t i = 0; i < said.size(); ++i) {
                 const char c = said[i];

@@ -328,8 +328,15 @@ namespace {
         try {
             Press();
             ADD_FAILURE() << "no failure";
-        } catch (const Failure& failure) {
+        } catch (const UnreadableAnswer& failure) {
+            // The window takes the pupil to the field, as for a text that is
+            // no number.
             EXPECT_EQ(failure.Message(), c.message);
+            EXPECT_EQ(failure.field(), c.field);
+            EXPECT_EQ(failure.text(), c.text);
+            EXPECT_EQ(failure.fault(), AnswerFault::Uncomparable);
+        } catch (const Failure& failure) {
+            ADD_FAILURE() << "no field for " << failure.Message();
         }
         EXPECT_EQ(view.calls, Reads());
         EXPECT_EQ(view.caption, "Answer");

@@ -8,8 +8,8 @@
 // "color edRadius red", "readonly edMass 1", "focus edRadius", "get edForceC",
 // "solution edForceC F = m·a = ...",
 // "caption Answer", "enabled 0", "info Tavrano|...", "ask Tavrano|...|10".
-// What is announced goes to a list of its own, so that the record of the
-// window's changes stays as it is.
+// What is announced goes to a list of its own, and what it tells to another,
+// so that the record of the window's changes stays as it is.
 
 #include "exerciseview.h"
 
@@ -73,6 +73,7 @@ public:
     bool enabled = true;
     std::optional<Field> focus;
     std::vector<std::string> announcements;
+    std::vector<News> news;
     // What the next AskText returns: nullopt is the user's Cancel.
     std::optional<std::string> askReply;
 
@@ -142,7 +143,11 @@ public:
         Record(flag ? "enabled 1" : "enabled 0");
         enabled = flag;
     }
-    void Announce(const std::string& text) override { announcements.push_back(text); }
+    void Announce(const std::string& text, News kind) override
+    {
+        announcements.push_back(text);
+        news.push_back(kind);
+    }
     void ShowInformation(const std::string& title, const std::string& text) override
     {
         Record("info " + title + "|" + text);

@@ -68,7 +68,7 @@ public:
     void SetButtonCaption(const std::string& caption) override { window.caption = caption; }
     void SetButtonEnabled(bool enabled) override { window.enabled = enabled; }
 
-    void Announce(const std::string&) override { }
+    void Announce(const std::string&, News) override { }
     void ShowInformation(const std::string&, const std::string& text) override
     {
         ++informationCount;

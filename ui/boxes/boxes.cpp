@@ -5,6 +5,7 @@
 
 #include "boxes/longtextbox.h"
 #include "failurereport.h"
+#include "speech/settledfocus.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -159,9 +160,12 @@ std::optional<QString> AskText(
     dialog.setCancelButtonText(QCoreApplication::translate("Boxes", "Cancel"));
     dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
-        // Typing replaces the default text.
-        edit->selectAll();
+        // Typing replaces the default text, selected once the screen reader
+        // has been told of the focus: a selection before it is read on its
+        // own, and the field again with it.
         edit->setFocus();
+        auto* settled = new SettledFocus(&dialog, &dialog, nullptr);
+        settled->SelectOnceActive(edit);
     }
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

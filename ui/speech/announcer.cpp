@@ -8,11 +8,11 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -66,6 +66,41 @@ namespace {
     };
 #endif
 
+    // Real time, on a precise timer: a coarse one may fire 5 % early, 300 ms of
+    // a six-second hold, while Orca 43 is still working through the run.
+    class SteadyTime : public AnnouncerTime {
+    public:
+        SteadyTime()
+        {
+            clock_.start();
+            timer_.setSingleShot(true);
+            timer_.setTimerType(Qt::PreciseTimer);
+            QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+                if (call_)
+                    std::exchange(call_, nullptr)();
+            });
+        }
+
+        qint64 Now() const override { return clock_.elapsed(); }
+
+        void CallAt(qint64 at, std::function<void()> call) override
+        {
+            call_ = std::move(call);
+            timer_.start(static_cast<int>(std::max<qint64>(0, at - Now())));
+        }
+
+        void Cancel() override
+        {
+            timer_.stop();
+            call_ = nullptr;
+        }
+
+    private:
+        QElapsedTimer clock_;
+        QTimer timer_;
+        std::function<void()> call_;
+    };
+
     Announcer::Send ScreenReaderOf(QWidget* window)
     {
 #if TAVRANO_HIDDEN_NOTIFICATION
@@ -84,85 +119,101 @@ namespace {
 } // namespace
 
 Announcer::Announcer(QWidget* window)
-    : Announcer(window, ScreenReaderOf(window), [timer = std::make_shared<QElapsedTimer>()] {
-        if (!timer->isValid())
-            timer->start();
-        return timer->elapsed();
-    })
+    : Announcer(window, ScreenReaderOf(window), std::make_unique<SteadyTime>())
 {
 }
 
-Announcer::Announcer(QWidget* window, Send send, Clock clock)
+Announcer::Announcer(QWidget* window, Send send, std::unique_ptr<AnnouncerTime> time)
     : QObject(window)
     , window_(window)
     , send_(std::move(send))
-    , clock_(std::move(clock))
-    , hold_(new QTimer(this))
+    , time_(time ? std::move(time) : std::make_unique<SteadyTime>())
 {
-    window->installEventFilter(this);
-    hold_->setSingleShot(true);
-    // A coarse timer may fire 5 % early, 300 ms of a six-second hold, while
-    // Orca 43 is still working through the run's events.
-    hold_->setTimerType(Qt::PreciseTimer);
-    connect(hold_, &QTimer::timeout, this, [this] {
-        const QString text = before_.isEmpty() ? asked_ : before_ + u' ' + asked_;
-        run_ = 0;
-        if (window_->isActiveWindow())
-            SendNow(text);
-        else
-            waiting_ = waiting_.isEmpty() ? text : waiting_ + u' ' + text;
-    });
 }
 
-int Announcer::HoldTime(int announcements)
+Announcer::~Announcer()
+{
+    time_->Cancel();
+}
+
+int Announcer::HoldTime(int held)
 {
     // Orca 43 took about 600 ms to work through the events of one press
-    // after a run of seven, and longer on a busy machine.
-    constexpr int kPerAnnouncementMs = 1000;
+    // after a run of seven, and longer on a busy machine; two presses' events
+    // are few enough for it to keep up. Orca 48 needs only the run to have
+    // ended.
     constexpr int kRunEndedMs = 400;
+    constexpr int kPerPressMs = 1000;
     if constexpr (speechworkarounds::kSlowEventQueue)
-        return kPerAnnouncementMs * announcements;
+        return std::min(kRunEndedMs + kPerPressMs * (held - 1), kLongestHoldMs);
     return kRunEndedMs;
 }
 
-void Announcer::Announce(const QString& text)
+void Announcer::Announce(const QString& text, News news)
 {
     if (!window_->isVisible() || text.isEmpty())
         return;
-    const qint64 now = clock_();
-    const bool inRun = !asked_.isEmpty() && now - askedAt_ < kRunMs;
-    before_ = inRun ? asked_ : QString();
-    asked_ = text;
-    askedAt_ = now;
-    if (!window_->isActiveWindow()) {
-        waiting_ = waiting_.isEmpty() ? text : waiting_ + u' ' + text;
+    const qint64 now = time_->Now();
+    const bool quick = any_ && now - lastAt_ < kRunMs;
+    if (quick) {
+        // The run so far is stale, but for the outcome of the press before a
+        // prompt, which a key may have cut off or never let begin.
+        pending_.resize(runStart_);
+        if (last_.news == News::Outcome && news == News::Prompt)
+            pending_.append(last_);
+    } else {
+        // What the window showed for a pause is said, before what follows.
+        runStart_ = pending_.size();
+    }
+    last_ = { text, news };
+    lastAt_ = now;
+    any_ = true;
+    pending_.append(last_);
+    if (quick || holding_) {
+        holding_ = true;
+        ++held_;
+        time_->CallAt(now + HoldTime(held_), [this] { HoldEnded(); });
         return;
     }
-    if (inRun || hold_->isActive()) {
-        ++run_;
-        hold_->start(HoldTime(run_));
-        return;
-    }
-    SendNow(text);
+    if (window_->isActiveWindow())
+        SendPending();
 }
 
-void Announcer::SendNow(const QString& text)
+void Announcer::HoldEnded()
 {
+    holding_ = false;
+    held_ = 0;
+    if (window_->isActiveWindow())
+        SendPending();
+}
+
+void Announcer::BeforeBox()
+{
+    if (pending_.isEmpty() || !window_->isActiveWindow())
+        return;
+    time_->Cancel();
+    holding_ = false;
+    held_ = 0;
+    pending_ = { pending_.last() };
+    SendPending();
+}
+
+void Announcer::FocusSettled()
+{
+    if (!holding_ && window_->isActiveWindow())
+        SendPending();
+}
+
+void Announcer::SendPending()
+{
+    if (pending_.isEmpty())
+        return;
+    QString text = pending_.first().text;
+    for (qsizetype i = 1; i < pending_.size(); ++i)
+        text += u' ' + pending_[i].text;
+    pending_.clear();
+    runStart_ = 0;
     send_(text);
-}
-
-bool Announcer::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == window_ && event->type() == QEvent::WindowActivate && !waiting_.isEmpty())
-        // After the focus event that the activation sends.
-        QTimer::singleShot(0, this, [this] {
-            if (waiting_.isEmpty() || !window_->isActiveWindow())
-                return;
-            const QString text = waiting_;
-            waiting_.clear();
-            SendNow(text);
-        });
-    return false;
 }
 
 } // namespace tavrano

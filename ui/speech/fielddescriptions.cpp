@@ -30,12 +30,16 @@ void FieldDescriptions::Changed(QLineEdit* edit)
 {
     if (changed_.contains(edit))
         return;
-    if (changed_.isEmpty())
-        QTimer::singleShot(0, this, &FieldDescriptions::Apply);
+    if (changed_.isEmpty()) {
+        if (soon_)
+            soon_();
+        else
+            QTimer::singleShot(0, this, &FieldDescriptions::Apply);
+    }
     changed_.append(edit);
 }
 
-void FieldDescriptions::Apply()
+bool FieldDescriptions::Apply()
 {
     const QList<QPointer<QLineEdit>> changed = std::exchange(changed_, {});
     for (QLineEdit* edit : changed) {
@@ -45,6 +49,7 @@ void FieldDescriptions::Apply()
         if (read_(edit) != description)
             set_(edit, description);
     }
+    return !changed.isEmpty();
 }
 
 } // namespace tavrano

@@ -37,13 +37,17 @@ public:
 
     // The field's description may have changed.
     void Changed(QLineEdit* edit);
+    // Changes are applied when soon has them applied, not at the end of the
+    // turn by a timer of their own.
+    void ScheduleBy(std::function<void()> soon) { soon_ = std::move(soon); }
+    // Sets what changed; whether anything had.
+    bool Apply();
 
 private:
-    void Apply();
-
     Describe describe_;
     Read read_;
     Set set_;
+    std::function<void()> soon_;
     QList<QPointer<QLineEdit>> changed_;
 };
 

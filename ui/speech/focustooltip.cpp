@@ -5,9 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QPointer>
 #include <QScreen>
-#include <QTimer>
 #include <QToolTip>
 #include <QWidget>
 
@@ -71,15 +69,8 @@ namespace {
                 ShowBeside(widget_);
                 return true;
             }
-            if (watched == widget_ && event->type() == QEvent::FocusIn)
-                // After the focus change is complete: the tooltip closes on
-                // every focus event that reaches the application.
-                QTimer::singleShot(0, widget_, [widget = QPointer<QWidget>(widget_)] {
-                    if (widget && widget->hasFocus() && !widget->toolTip().isEmpty())
-                        ShowBeside(widget);
-                });
-            else if (watched == widget_ && event->type() == QEvent::FocusOut
-                && QToolTip::isVisible() && QToolTip::text() == widget_->toolTip())
+            if (watched == widget_ && event->type() == QEvent::FocusOut && QToolTip::isVisible()
+                && QToolTip::text() == widget_->toolTip())
                 QToolTip::hideText();
             return false;
         }
@@ -93,6 +84,11 @@ namespace {
 void ShowToolTipOnFocus(QWidget* widget)
 {
     new FocusToolTip(widget);
+}
+
+void ShowToolTipBeside(QWidget* widget)
+{
+    ShowBeside(widget);
 }
 
 } // namespace tavrano

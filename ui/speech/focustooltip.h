@@ -7,11 +7,15 @@ class QWidget;
 
 namespace tavrano {
 
-// Opens the widget's tooltip, if it has one, at the widget when it takes the
-// keyboard focus, so that a keyboard user sees what a mouse user sees on
-// hovering; the tooltip closes when the focus leaves. Whether the pointer or
-// the focus opens it, it opens just below the widget, or just above it where
-// the screen ends below, and never over it.
+// The widget's tooltip, which opens when it takes the keyboard focus, so that
+// a keyboard user sees what a mouse user sees on hovering, closes when the
+// focus leaves. It opens in the order of what follows the focus
+// (settledfocus.h), through ShowToolTipBeside; the pointer's opens beside the
+// widget too.
 void ShowToolTipOnFocus(QWidget* widget);
+
+// Opens the widget's tooltip at the widget, never over it: just below it, or
+// just above it where the screen ends below.
+void ShowToolTipBeside(QWidget* widget);
 
 } // namespace tavrano
