@@ -25,7 +25,9 @@ namespace tavrano::speechworkarounds {
 // events wait, and one that waits among more than 50 when a focus event
 // comes; a quick run of seven presses sends some 250 events, which it takes
 // four seconds to work through. The last announcement of a quick run is held
-// until then (announcer.h); Orca 48 needs only the run to have ended.
+// until then, at most 6 s (announcer.h); Orca 48 needs only the run to have
+// ended. Shown by make test-screenreader's seven clicks; the hold's figures
+// are pinned by announcer-test (holdsARunLongerForMoreAnnouncementsUpToItsCap).
 // Delete with Qt 6.4.
 inline constexpr bool kSlowEventQueue = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
 
@@ -39,9 +41,12 @@ inline constexpr bool kWholeAttributeRun = QT_VERSION < QT_VERSION_CHECK(6, 8, 0
 // Tab into a line edit selects its text in the edit's own focus-in handler,
 // which runs before Qt tells the bus of the new focus. Orca 43 then reads the
 // selection on its own ("81.68", "selected") and the field again for the
-// focus; the program's edits select their text only after their focus has
-// gone out (focusfirst.h). Orca 48 reads such a field once either way.
-// Delete with Qt 6.4.
+// focus; and a field that loses its selection as the focus leaves it makes
+// Orca 43 say "Text unselected.". The program's edits select and deselect only
+// after the new focus has gone out (settledfocus.h). Orca 48 reads such a
+// field once either way and is silent on leaving. Shown by every Tab of make
+// test-screenreader; settledfocus-test (theSelectionComesAfterTheFocusOnTheBus)
+// checks the order of the events. Delete with Qt 6.4.
 inline constexpr bool kSelectAfterFocus = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
 
 // Replacing an edit's text moves its caret unless it is at the start. When a
@@ -49,8 +54,9 @@ inline constexpr bool kSelectAfterFocus = QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // the edit; Qt 6.4's caret event can then reach Orca 43 while the edit is
 // focused, and Orca takes the edit as focused without a word (one press in
 // four). An edit's caret is put to rest at the start when the focus moves to
-// another control of the window (restingcaret.h). Orca 48 spoke the focus on
-// every press without it. Delete with Qt 6.4.
+// another control of the window (settledfocus.h). Orca 48 spoke the focus on
+// every press without it. Shown by make test-screenreader's presses;
+// settledfocus-test (theCaretRestsOnly...). Delete with Qt 6.4.
 inline constexpr bool kRestingCaret = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
 
 // Orca 48 takes its keys by passive grabs on the focused window, which Qt's
