@@ -69,6 +69,16 @@
         <extracomment>After an answer that cannot be read, when it would be a number with a decimal point in place of its commas. %1 the number as spoken.</extracomment>
         <translation>Tippe einen Punkt als Dezimaltrennzeichen: %1.</translation>
     </message>
+    <message>
+        <source>%1 cannot be compared with its correct value. Its text is %2.</source>
+        <extracomment>After the error box of an answer that reads as a number but has no two-decimal value, such as Inf or 1e400. %1 the field&apos;s label, %2 its text, every character named.</extracomment>
+        <translation>%1 kann nicht mit dem richtigen Wert verglichen werden. Der Text ist %2.</translation>
+    </message>
+    <message>
+        <source>The field cannot be compared with its correct value. Its text is %1.</source>
+        <extracomment>As above, for a field without a label.</extracomment>
+        <translation>Das Feld kann nicht mit dem richtigen Wert verglichen werden. Der Text ist %1.</translation>
+    </message>
 </context>
 <context>
     <name>Boxes</name>

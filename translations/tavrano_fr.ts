@@ -69,6 +69,16 @@
         <extracomment>After an answer that cannot be read, when it would be a number with a decimal point in place of its commas. %1 the number as spoken.</extracomment>
         <translation>Tape un point comme séparateur décimal : %1.</translation>
     </message>
+    <message>
+        <source>%1 cannot be compared with its correct value. Its text is %2.</source>
+        <extracomment>After the error box of an answer that reads as a number but has no two-decimal value, such as Inf or 1e400. %1 the field&apos;s label, %2 its text, every character named.</extracomment>
+        <translation>Le champ %1 ne peut pas être comparé à sa valeur correcte. Son texte est %2.</translation>
+    </message>
+    <message>
+        <source>The field cannot be compared with its correct value. Its text is %1.</source>
+        <extracomment>As above, for a field without a label.</extracomment>
+        <translation>Le champ ne peut pas être comparé à sa valeur correcte. Son texte est %1.</translation>
+    </message>
 </context>
 <context>
     <name>Boxes</name>
