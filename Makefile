@@ -68,7 +68,7 @@ define install
 endef
 
 .PHONY: all deps-program deps deps-test deps-fuzz configure build run test bench test-sanitize fuzz \
-        package dist bench-startup screenshots test-screenreader clean
+        package dist bench-startup bench-speech screenshots test-screenreader clean
 
 all: build
 
@@ -162,6 +162,13 @@ test-screenreader: build
 	    $(SUDO) localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
 	/usr/bin/python3 -B tests/screenreader/exercise-speech.py $(BUILD_DIR)/app/tavrano
 	/usr/bin/python3 -B tests/screenreader/exercise-speech-de.py $(BUILD_DIR)/app/tavrano
+
+# How soon speech follows a key under the real Orca: the question after the
+# main button, a field's name after Tab, and the events Orca queued for each
+# key, as the median and range over several questions. Figures, not a test.
+bench-speech: build
+	$(call install,$(SCREENREADER_PACKAGES))
+	/usr/bin/python3 -B tests/screenreader/bench-speech.py $(BUILD_DIR)/app/tavrano
 
 # Everything built with AddressSanitizer and UndefinedBehaviorSanitizer, the
 # whole suite run; the test preset sets the sanitizers' options. Leaks are

@@ -321,7 +321,9 @@ def run(program, keep):
 def set_question_count(pupil, typed, said_after, what):
     """Options > Number of questions, answered with typed, or Escape."""
     pupil.key("open Options", "alt", "Right")
-    pupil.key("open Number of questions", "Return", "Return")
+    said = pupil.key("open Number of questions", "Return", "Return")
+    # The count in the dialog is read once, with its selection.
+    pupil.expect_value_once(said, "10")
     if typed is None:
         said = pupil.key("Escape", "Escape")
     else:
@@ -508,6 +510,18 @@ def drive(pupil, window, pyatspi):
         pupil.failures.append("after the error box the focus is on %r, not %r" % (
             window.focused(), q["target"]))
     key("question 8: clear the field", "BackSpace")
+    # A number that reads but has no two-decimal text takes the pupil there too.
+    pupil.type("question 8: type 1e400", "1e400")
+    key("question 8: back to the button", "shift+Tab")
+    expect(key("question 8: press Answer", "space"), "alert tavrano.", "the error box")
+    said = key("question 8: close the error box", "Return")
+    pupil.expect_order(said, [field_said(q["target"]), "%s cannot be compared with its correct "
+                              "value. Its text is 1, e, 4, 0, 0." % q["target"]],
+                       "the field that failed, then its text character by character")
+    if window.focused() != q["target"]:
+        pupil.failures.append("after the error box of 1e400 the focus is on %r, not %r" % (
+            window.focused(), q["target"]))
+    key("question 8: clear the field", "BackSpace")
     key("question 8: back to the button", "shift+Tab")
     said = key("question 8: press Answer", "space")
     pupil.expect_order(said, [verdict_said(8, False), "alert Tavrano.",
@@ -519,6 +533,25 @@ def drive(pupil, window, pyatspi):
            "Exercise menu, starts another exercise.", "that the exercise is done")
 
     press_new(pupil, window, "Exercise > New after the exercise")
+
+    # Start right after New: the question, without the New notice again.
+    def new_then_start():
+        mark = pupil.speech.mark()
+        pupil.xdotool("key", "--delay", "80", "alt", "Return", "Return", "space")
+        pupil.speech.wait_for_end(mark, lambda text: "Question 1 of" in text,
+                                  LONGEST_WAIT_SECONDS)
+    said = pupil.act("New, then Start at once", new_then_start)
+    given = window.given()
+    expect(said, question_said(1, given), "the first question")
+    news = [m for m in said if "New exercise" in m.text]
+    if len(news) > 1 or any("Question" in m.text for m in news):
+        pupil.failures.append("the New notice was said again with the question: %r" % [
+            heard(m.text) for m in said])
+
+    # Tab never says that the field left lost its selection.
+    for label, said in pupil.transcript:
+        if "Tab" in label and any(heard(m.text) == "Text unselected." for m in said):
+            pupil.failures.append("%s: \"Text unselected.\" was said" % label)
 
 
 def main():
