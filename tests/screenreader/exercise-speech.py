@@ -388,11 +388,21 @@ def drive(pupil, window, pyatspi):
                        "The next exercise will have 5 questions.", "the count kept on Escape")
     set_question_count(pupil, str(QUESTIONS), "The next exercise will have %d questions." %
                        QUESTIONS, "the count taken")
-    press_new(pupil, window, "Exercise > New")
+    # Start right after New: the question, without the New notice again.
+    def new_then_start():
+        mark = pupil.speech.mark()
+        pupil.xdotool("key", "--delay", "80", "alt", "Return", "Return", "space")
+        pupil.speech.wait_for_end(mark, lambda text: "Question 1 of" in text,
+                                  LONGEST_WAIT_SECONDS)
 
     # Question 1, answered right: every field named with its unit in words.
     q = {}
-    present(pupil, window, 1, key("question 1: press Start", "space"), q)
+    said = pupil.act("Exercise > New, then Start at once: question 1", new_then_start)
+    present(pupil, window, 1, said, q)
+    news = [m for m in said if "New exercise" in m.text]
+    if len(news) > 1 or any("Question" in m.text for m in news):
+        pupil.failures.append("the New notice was said again with the question: %r" % [
+            heard(m.text) for m in said])
     expect(key("question 1: Where Am I", "KP_Enter"), field_said(q["target"]),
            "the field, for Where Am I")
     pupil.expect_braille(q["target"] + " ", "the field's caption")
@@ -533,20 +543,6 @@ def drive(pupil, window, pyatspi):
            "Exercise menu, starts another exercise.", "that the exercise is done")
 
     press_new(pupil, window, "Exercise > New after the exercise")
-
-    # Start right after New: the question, without the New notice again.
-    def new_then_start():
-        mark = pupil.speech.mark()
-        pupil.xdotool("key", "--delay", "80", "alt", "Return", "Return", "space")
-        pupil.speech.wait_for_end(mark, lambda text: "Question 1 of" in text,
-                                  LONGEST_WAIT_SECONDS)
-    said = pupil.act("New, then Start at once", new_then_start)
-    given = window.given()
-    expect(said, question_said(1, given), "the first question")
-    news = [m for m in said if "New exercise" in m.text]
-    if len(news) > 1 or any("Question" in m.text for m in news):
-        pupil.failures.append("the New notice was said again with the question: %r" % [
-            heard(m.text) for m in said])
 
     # Tab never says that the field left lost its selection.
     for label, said in pupil.transcript:
