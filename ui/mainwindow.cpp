@@ -24,6 +24,7 @@
 #include "speech/popupkeys.h"
 #include "speech/settledfocus.h"
 #include "speech/spokenlabels.h"
+#include "speech/unfocusedcarets.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -67,6 +68,7 @@ TfMain::TfMain(uint32_t seed, QWidget* parent)
     // Before any edit is built, for the edits to be read with it.
     tavrano::InstallAccessibleLineEdits();
     tavrano::LeavePopupKeysToTheScreenReader();
+    tavrano::SendOnlyFocusedCarets();
     ui_->setupUi(this);
     edits_ = { ui_->edRadius, ui_->edCircumference, ui_->edVelocityA, ui_->edVelocityT,
         ui_->edPeriod, ui_->edFrequency, ui_->edMass, ui_->edAcceleration, ui_->edForceC,
