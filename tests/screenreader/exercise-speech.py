@@ -545,7 +545,7 @@ def drive(pupil, window, pyatspi):
     press_new(pupil, window, "Exercise > New after the exercise")
 
     # Tab never says that the field left lost its selection.
-    for label, said in pupil.transcript:
+    for label, said, *_ in pupil.transcript:
         if "Tab" in label and any(heard(m.text) == "Text unselected." for m in said):
             pupil.failures.append("%s: \"Text unselected.\" was said" % label)
 
