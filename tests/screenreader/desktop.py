@@ -47,8 +47,17 @@ def wait_until(what, condition, seconds=15.0):
     raise SetupError("timed out waiting for " + what)
 
 
+def _exit_on_signal(number, _frame):
+    # SystemExit unwinds through the caller's finally, which closes the desktop.
+    raise SystemExit(128 + number)
+
+
 class Desktop:
     def __init__(self, keep=None):
+        # Ended by make, ctest's timeout or a terminal that closes, the run
+        # still ends every process it started, as on Ctrl-C.
+        for number in (signal.SIGTERM, signal.SIGHUP):
+            signal.signal(number, _exit_on_signal)
         self.root = tempfile.mkdtemp(prefix="tavrano-screenreader.")
         self.keep = keep
         self.run_id = uuid.uuid4().hex
