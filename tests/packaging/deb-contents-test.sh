@@ -40,6 +40,10 @@ for library in libc.so.6 libstdc++.so.6 libQt6Core.so.6 libQt6Widgets.so.6; do
         fail "Depends names no package of $library ($(echo $owners)): $(field Depends)"
 done
 
+# Qt's translations, which the program loads for the boxes' buttons.
+[ "$(field Recommends)" = qt6-translations-l10n ] ||
+    fail "Recommends is '$(field Recommends)', not qt6-translations-l10n"
+
 dpkg-deb -x "$deb" "$root"
 entry=$root/usr/share/applications/tavrano.desktop
 [ -f "$entry" ] || fail "no desktop entry at usr/share/applications/tavrano.desktop"
