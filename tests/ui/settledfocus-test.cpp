@@ -119,7 +119,7 @@ void SettledFocusTest::stepsComeInTheOrderTheyAreStated()
     auto* announcer = new tavrano::Announcer(&w.window, [](const QString&) {});
     auto* settled = new tavrano::SettledFocus(&w.window, w.content, announcer);
     auto* descriptions = new tavrano::FieldDescriptions(
-        &w.window, [](const QLineEdit* edit) { return edit->text() + u" metres"_s; });
+        &w.window, [](const QLineEdit* edit) -> QString { return edit->text() + u" metres"_s; });
     settled->Describe(descriptions);
     settled->OpenToolTipWhenEntered(w.second);
     QStringList steps;
