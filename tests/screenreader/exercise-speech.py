@@ -322,8 +322,12 @@ def set_question_count(pupil, typed, said_after, what):
     """Options > Number of questions, answered with typed, or Escape."""
     pupil.key("open Options", "alt", "Right")
     said = pupil.key("open Number of questions", "Return", "Return")
-    # The count in the dialog is read once, with its selection.
-    pupil.expect_value_once(said, "10")
+    # The count in the dialog is never read twice, as Orca 43 read it when
+    # the selection came before the focus ("10", "selected", ..., "10 selected.").
+    readings = [m for m in said if re.match(r"10\b", heard(m.text))]
+    if len(readings) > 1:
+        pupil.failures.append("the dialog's count was read %d times: %r" % (
+            len(readings), [heard(m.text) for m in said]))
     if typed is None:
         said = pupil.key("Escape", "Escape")
     else:

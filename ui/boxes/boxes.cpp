@@ -6,6 +6,7 @@
 #include "boxes/longtextbox.h"
 #include "failurereport.h"
 #include "speech/settledfocus.h"
+#include "speech/speechworkarounds.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -160,12 +161,16 @@ std::optional<QString> AskText(
     dialog.setCancelButtonText(QCoreApplication::translate("Boxes", "Cancel"));
     dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
-        // Typing replaces the default text, selected once the screen reader
-        // has been told of the focus: a selection before it is read on its
-        // own, and the field again with it.
+        // Typing replaces the default text. Orca 43 reads a selection made
+        // before the focus is told on its own, and the field again with it:
+        // there it is selected once the dialog is active (speechworkarounds.h).
         edit->setFocus();
-        auto* settled = new SettledFocus(&dialog, &dialog, nullptr);
-        settled->SelectOnceActive(edit);
+        if constexpr (speechworkarounds::kSelectAfterFocus) {
+            auto* settled = new SettledFocus(&dialog, &dialog, nullptr);
+            settled->SelectOnceActive(edit);
+        } else {
+            edit->selectAll();
+        }
     }
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
