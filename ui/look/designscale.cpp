@@ -4,15 +4,12 @@
 #include "look/designscale.h"
 
 #include "look/designproperty.h"
+#include "look/screenwatch.h"
 
-#include <QEvent>
 #include <QGuiApplication>
-#include <QPointer>
-#include <QScreen>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
-#include <QWindow>
 
 #include <cmath>
 
@@ -66,50 +63,17 @@ void ScaleControls(QWidget* contentArea, double scale)
 
 namespace {
 
+    // Rescales once for all the changes of one turn of the event loop.
     class DensityWatcher : public QObject {
     public:
         DensityWatcher(QWidget* window, std::function<void()> rescale)
             : QObject(window)
-            , window_(window)
             , rescale_(std::move(rescale))
         {
-            window->installEventFilter(this);
-            WatchScreen();
-        }
-
-    protected:
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            // The native window, and with it its screen, exists only from
-            // one of these on.
-            if (watched == window_
-                && (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show))
-                WatchScreen();
-            return false;
+            new ScreenWatch(window, this, [this] { Schedule(); });
         }
 
     private:
-        void WatchScreen()
-        {
-            QWindow* handle = window_->windowHandle();
-            if (!handle || handle == watchedWindow_)
-                return;
-            watchedWindow_ = handle;
-            connect(handle, &QWindow::screenChanged, this, [this](QScreen* screen) {
-                WatchDensity(screen);
-                Schedule();
-            });
-            WatchDensity(handle->screen());
-        }
-
-        void WatchDensity(QScreen* screen)
-        {
-            disconnect(densityConnection_);
-            if (screen)
-                densityConnection_ = connect(
-                    screen, &QScreen::logicalDotsPerInchChanged, this, &DensityWatcher::Schedule);
-        }
-
         void Schedule()
         {
             if (pending_)
@@ -121,10 +85,7 @@ namespace {
             });
         }
 
-        QWidget* window_;
         std::function<void()> rescale_;
-        QPointer<QWindow> watchedWindow_;
-        QMetaObject::Connection densityConnection_;
         bool pending_ = false;
     };
 

@@ -4,14 +4,12 @@
 #include "look/labelrefit.h"
 
 #include "look/labelfit.h"
+#include "look/screenwatch.h"
 
 #include <QEvent>
 #include <QLineEdit>
-#include <QPointer>
-#include <QScreen>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 namespace tavrano {
 
@@ -29,6 +27,7 @@ namespace {
             , contentWidth_(contentWidth)
         {
             window->installEventFilter(this);
+            new ScreenWatch(window, this, [this] { Schedule(); });
         }
 
     protected:
@@ -43,11 +42,6 @@ namespace {
             case QEvent::StyleChange:
                 Schedule();
                 break;
-            case QEvent::WinIdChange:
-            case QEvent::Show:
-                // The native window exists from now on, and with it its screen.
-                WatchScreen();
-                break;
             default:
                 break;
             }
@@ -55,27 +49,6 @@ namespace {
         }
 
     private:
-        void WatchScreen()
-        {
-            QWindow* handle = window_->windowHandle();
-            if (!handle || handle == watchedWindow_)
-                return;
-            watchedWindow_ = handle;
-            connect(handle, &QWindow::screenChanged, this, [this](QScreen* screen) {
-                WatchDensity(screen);
-                Schedule();
-            });
-            WatchDensity(handle->screen());
-        }
-
-        void WatchDensity(QScreen* screen)
-        {
-            disconnect(densityConnection_);
-            if (screen)
-                densityConnection_ = connect(
-                    screen, &QScreen::logicalDotsPerInchChanged, this, &LabelRefit::Schedule);
-        }
-
         void Schedule()
         {
             if (pending_)
@@ -95,8 +68,6 @@ namespace {
         QWidget* window_;
         QWidget* contentArea_;
         int contentWidth_;
-        QPointer<QWindow> watchedWindow_;
-        QMetaObject::Connection densityConnection_;
         bool pending_ = false;
     };
 
