@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Every file of the sources says under which licence it is and whose it is,
-# as the REUSE specification asks, and each licence named has its text in
+# as the REUSE tool checks it, and each licence named has its text in
 # LICENSES/. In a git checkout reuse leaves out what git ignores (the build
 # folders); outside one, as in a release's sources, a copy without them is
 # checked.

@@ -167,7 +167,7 @@ void TranslationsTest::window_data()
     QTest::addColumn<QString>("errorText");
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<QLocale::Language>("localeLanguage");
-    // The spec's English, byte for byte, under C.
+    // The program's own English, byte for byte, under C.
     QTest::newRow("English") << QString() << u"Exercise"_s << u"Angular velocity"_s << u"Start"_s
                              << u"Answer"_s << u"Question 1 of 10. Given "_s
                              << u"\"1x\" is an invalid float.\n\nPress OK to ignore and risk data "
